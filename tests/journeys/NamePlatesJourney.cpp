@@ -9,11 +9,19 @@
 #include "core/utility/Strings.h"
 #include "dance/DanceEvents.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
+#include "sandbox/club/Clubs.h"
+#include "sandbox/room/Company.h"
+#include "sandbox/server/Store.h"
+#include "scene/ISceneModule.h"
 #include "scene/RoomPlayerInfo.h"
+#include "scene/SceneBase.h"
+#include "scene/ScenePlayer.h"
 #include "tests/journeys/harness/DanceFloor.h"
+#include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/PlatesOverInterface.h"
 #include "tests/journeys/harness/SampleStage.h"
@@ -219,6 +227,103 @@ TEST_F(Journey, NamePlatesGiveWayToTheRoundsInterface) {
         Step(15);
         EXPECT_GT(PlateAlpha(), 0.95f) << "clear of " << part;
     }
+}
+
+/// Both in one club, of a name as long as players give theirs, and no computer players about.
+void TwoOfAClub(Sandbox::Game& game, Sandbox::Role& role) {
+    game.State<Sandbox::Company>().isExpected = false;
+    Sandbox::Role* founder = game.GetStore().FindRoleNamed(Duet::kFirstName);
+    if (founder == &role) {
+        Sandbox::FoundClub(game, role, "Bloom Steps", "");
+    } else {
+        Sandbox::AddToClub(game, *game.GetStore().Section<Sandbox::Clubs>().Of(founder->id), role);
+    }
+}
+
+/// The two players' plates, the nearer to the scene's camera first, once both are shown.
+std::vector<Billboard_Player*> PlatesOfTheTwo(const Duet& duet) {
+    const Handle<Billboard_Player> own = Plates().FindPlayerBillboard(OwnId());
+    const Handle<Billboard_Player> partner = Plates().FindPlayerBillboard(duet.PartnerId());
+    if (!own || !partner || !own->GetNode().IsActiveInWorld() || !partner->GetNode().IsActiveInWorld()) return {};
+    if (!own->FacedCamera()) return {};
+    const Vec3 camera = own->FacedCamera()->GetNode().Position();
+    std::vector<Billboard_Player*> plates{own.Get(), partner.Get()};
+    std::ranges::sort(plates, std::less{}, [&camera](const Billboard_Player* plate) {
+        return glm::distance(plate->GetNode().Position(), camera);
+    });
+    return plates;
+}
+
+/// Each of the two plates whose name is not in full sight on the screen, as "'Orion' at alpha 0.40".
+std::vector<std::string> PlatesOutOfSight(const std::vector<Billboard_Player*>& plates) {
+    std::vector<std::string> found;
+    for (const Billboard_Player* plate : plates) {
+        const Label& name = *plate->GetNode().FindDescendant("lbl_Name")->GetComponent<Label>();
+        const Vec3 at = plate->FacedCamera()->WorldToScreen(name.GetNode().Position());
+        const bool onScreen = at.z > 0 && at.x > 0 && at.y > 0 && at.x < Screen::Size().x && at.y < Screen::Size().y;
+        if (!onScreen || name.FinalAlpha() < 0.95f)
+            found.push_back(fmt::format("'{}' at alpha {:.2f}", name.PlainText(), name.FinalAlpha()));
+    }
+    return found;
+}
+
+// Two players of a club, one playing in English and one in Chinese, stand side by side where they arrive, in the
+// capital and in a waiting room.
+TEST_F(Journey, NamePlatesOfPlayersSideBySideStandClearOfEachOther) {
+    ChooseLanguage(Duet::IsSecondProcess() ? Language::Chinese : Language::English);
+    Duet duet(*this, TwoOfAClub);
+    const std::string language = duet.IsFirst() ? "en" : "zh";
+    // Each sees both plates in full and clear of each other: the nearer one hangs where it always does, and the other
+    // stands aside, and stays there while they stand still.
+    const auto expectPlatesApart = [&](const std::string& where) {
+        // Once the welcome that scrolls over the square has passed.
+        WaitUntil([&] { return PlatesOfTheTwo(duet).size() == 2 && PlatesOutOfSight(PlatesOfTheTwo(duet)).empty(); });
+        StepSeconds(1);
+        const std::vector<Billboard_Player*> plates = PlatesOfTheTwo(duet);
+        ASSERT_EQ(plates.size(), 2u);
+        EXPECT_THAT(PlatesOutOfSight(plates), IsEmpty()) << where;
+        EXPECT_THAT(PlatesOverPlates(), IsEmpty()) << where;
+        EXPECT_EQ(plates.front()->GetNode().FindDescendant("drawn")->LocalPosition(), Vec3(0)) << where;
+        const Node& aside = *plates.back()->GetNode().FindDescendant("drawn");
+        const Vec3 before = aside.LocalPosition();
+        EXPECT_NE(before, Vec3(0)) << where;
+        StepSeconds(0.5);
+        EXPECT_EQ(aside.LocalPosition(), before) << where;
+        Shot(where + "." + language);
+    };
+    // In the capital they arrive a few steps apart, and she walks up to stand at his left, as her camera sees them,
+    // and takes a step ahead, which turns her camera back the way it looked.
+    duet.First([&] {
+        SceneBase& scene = *AppInterface::SceneModule->CurrentScene();
+        WaitUntil([&] { return scene.FindPlayer(duet.PartnerId()) && scene.SelfPlayer(); });
+        const Node& camera = scene.SceneCamera()->GetNode();
+        const Vec3 right = Normalized(Vec3(camera.Right().x, 0, camera.Right().z));
+        const Vec3 ahead = Normalized(Vec3(camera.Forward().x, 0, camera.Forward().z));
+        const Node& her = scene.SelfPlayer()->Model();
+        const Vec3 him = scene.FindPlayer(duet.PartnerId())->Model().Position();
+        for (const Vec3 there : {him - 0.8f * right - 0.3f * ahead, him - 0.7f * right}) {
+            scene.ClickMoveTo(there);
+            WaitUntil([&] { return glm::distance(her.Position(), there) < 0.1f; });
+        }
+    });
+    duet.Both([&] {
+        // On a wide screen the main screen's icons leave the middle, over her head, clear.
+        Resize(kWideScreen);
+        expectPlatesApart("capital");
+    });
+
+    duet.First([&] {
+        Tap("01_hud_menu_room");
+        Tap("ui_choose_room/btnCreateRoom");
+        Tap("ui_create_room/btnCreateRoom");
+        WaitForScene(SceneType::Wait);
+    });
+    duet.Second([&] {
+        Tap("01_hud_menu_room");
+        TapText("快来和我跳舞");
+        WaitForScene(SceneType::Wait);
+    });
+    duet.Both([&] { expectPlatesApart("room"); });
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "features/rank/ClientRank.h"
@@ -129,8 +131,69 @@ std::vector<std::string> LeadersWithoutTheirNames() {
     return found;
 }
 
+/// Where a leader's avatar is drawn on the screen: the rectangle round its skins' vertices, as their bones place them.
+std::optional<Engine::Rect> AvatarRect(const Engine::Node& model, const Engine::Camera& camera) {
+    Engine::Vec2 low(std::numeric_limits<float>::max());
+    Engine::Vec2 high = -low;
+    for (Engine::SkinnedMeshRenderer* skin : model.GetComponentsInTree<Engine::SkinnedMeshRenderer>()) {
+        if (!skin->IsEnabled() || !skin->mesh) continue;
+        const Engine::Mesh& mesh = skin->ShapedMesh();
+        const bool followsBones = !skin->bones.empty() && mesh.skin.size() == mesh.vertices.size();
+        const std::span<const Engine::AffineRows> pose =
+            followsBones ? skin->Pose() : std::span<const Engine::AffineRows>();
+        for (size_t index = 0; index < mesh.vertices.size(); ++index) {
+            const Engine::Vec4 vertex(mesh.vertices[index].position, 1);
+            Engine::Vec3 world(0);
+            if (followsBones) {
+                const Engine::SkinWeights& weights = mesh.skin[index];
+                for (int k = 0; k < 4; ++k) {
+                    const Engine::AffineRows& rows = pose[weights.joints[k]];
+                    world += weights.weights[k] * Engine::Vec3(glm::dot(rows[0], vertex), glm::dot(rows[1], vertex),
+                                                               glm::dot(rows[2], vertex));
+                }
+            } else {
+                world = Engine::Vec3(skin->GetNode().WorldMatrix() * vertex);
+            }
+            const Engine::Vec3 pixel = camera.WorldToScreen(world);
+            if (pixel.z <= 0) continue;
+            low = glm::min(low, Engine::Vec2(pixel));
+            high = glm::max(high, Engine::Vec2(pixel));
+        }
+    }
+    if (!(low.x < high.x && low.y < high.y)) return std::nullopt;
+    return Engine::Rect::FromCorners(low, high);
+}
+
+/// Each leader's plate seen over the avatar of a leader who stands nearer the hall's camera, as "'Otis' over Sora".
+std::vector<std::string> PlatesOverNearerLeaders() {
+    constexpr float kTouching = 2;
+    const Engine::Camera& camera = *UI::TotalRankCtrl::Instance().StageCam();
+    const Engine::Vec3 eye = camera.GetNode().Position();
+    const auto& leaders = Clients().CRank().CurrRankData().generalItemDataDic;
+    std::vector<std::string> found;
+    for (const auto& [type, leader] : leaders) {
+        const std::optional<Engine::Rect> plate =
+            leader->billboard_Player ? SeenPlateRect(leader->billboard_Player->GetNode()) : std::nullopt;
+        if (!plate) continue;
+        const float distance = glm::distance(eye, leader->character()->ModelRoot()->Position());
+        for (const auto& [otherType, other] : leaders) {
+            const Engine::Node& model = *other->character()->ModelRoot();
+            if (glm::distance(eye, model.Position()) >= distance) continue;
+            const std::optional<Engine::Rect> avatar = AvatarRect(model, camera);
+            if (!avatar) continue;
+            const Engine::Vec2 low = glm::max(plate->Min(), avatar->Min());
+            const Engine::Vec2 shared = glm::min(plate->Max(), avatar->Max()) - low;
+            if (shared.x > kTouching && shared.y > kTouching)
+                found.push_back(fmt::format("'{}' over {}", leader->rankInfo.m_aPlayerInfo.m_strRoleName,
+                                            other->rankInfo.m_aPlayerInfo.m_strRoleName));
+        }
+    }
+    return found;
+}
+
 // The hall's plates stand one behind another as the ring turns. All round the ring, every leader in sight is named by
-// a plate in full sight, none running into another, and none is seen over the window's tabs and buttons.
+// a plate in full sight, none running into another or standing on a nearer leader, and none is seen over the window's
+// tabs and buttons.
 TEST_F(Journey, RankHallPlatesRunIntoNeitherEachOtherNorTheWindow) {
     for (const Language language : {Language::English, Language::Chinese}) {
         const char* const shown = language == Language::English ? "en" : "zh";
@@ -141,13 +204,15 @@ TEST_F(Journey, RankHallPlatesRunIntoNeitherEachOtherNorTheWindow) {
         WaitFor("ui_rank");
         WaitUntil(HallHasLoaded);
         StepSeconds(0.5);
-        // Held by a finger, the ring stands still between the turns.
+        // Held by a finger, the ring stands still between the turns, long enough for the plates to ease to where they
+        // stand.
         constexpr int kTurns = 36;
         for (int turn = 0; turn < kTurns; ++turn) {
             Events().FireNow(nullptr, Event::TotalRankDragEventArgs::Create(Engine::Vec2(-20, 0), false));
-            StepSeconds(0.3);
+            StepSeconds(0.5);
             EXPECT_THAT(LeadersWithoutTheirNames(), IsEmpty()) << "at " << RingDegrees() << " degrees";
             EXPECT_THAT(PlatesOverPlates(), IsEmpty()) << "at " << RingDegrees() << " degrees";
+            EXPECT_THAT(PlatesOverNearerLeaders(), IsEmpty()) << "at " << RingDegrees() << " degrees";
             EXPECT_THAT(PlatesOverInterface(), IsEmpty()) << "at " << RingDegrees() << " degrees";
             if (turn == 0) Shot(std::string("plates.") + shown);
         }

@@ -20,8 +20,20 @@ constexpr float kGivingWaySeconds = 0.15f;
 constexpr float kFaintest = 0.05f;
 /// In the camera's clip space, where the screen spans -1 to 1.
 constexpr float kFarthestBeside = 2;
+/// How long a plate takes to come most of the way to where it stands aside; nearer than the last, in its own units, it
+/// is there.
+constexpr float kEasingSeconds = 0.06f;
+constexpr float kThere = 0.5f;
+/// Corrections of where a plate stands aside for the slant of the view.
+constexpr int kSteps = 2;
 
 /// A text, or a picture: a pill, an icon. Bare widgets only hold and place.
+/// From pixels of the view that a plate was placed in to the plate's own units, as they are at its point.
+Vec2 ToUnits(const Billboard::Placing& placing, Vec2 pixels) {
+    const glm::mat2 toPixels(placing.across, placing.along);
+    return glm::determinant(toPixels) == 0 ? Vec2(0) : glm::inverse(toPixels) * pixels;
+}
+
 bool Draws(const Widget& widget) {
     if (const auto* label = ClassCast<Label>(widget)) return !label->Text().empty();
     return ClassCast<Sprite>(widget) || ClassCast<Picture>(widget) || ClassCast<Swatch>(widget);
@@ -48,9 +60,12 @@ void Billboard::Hide() {
     PATCHABLE(Billboard::Hide);
     GetNode().SetActive(false);
     Follow(nullptr, nullptr);
-    // The next owner's plate starts in sight.
+    // The next owner's plate starts in sight, where it hangs.
     drawn->SetAlpha(1);
     m_isGivingWay = false;
+    m_aside = m_wantedAside = Vec2(0);
+    m_measured.reset();
+    drawn->GetNode().SetLocalPosition(Vec3(0));
 }
 
 Handle<Camera> Billboard::FacedCamera() const {
@@ -71,25 +86,112 @@ std::optional<Rect> Billboard::DrawnRect(const View& view) const {
     const Vec4 anchor = view.toClip * Vec4(GetNode().Position(), 1);
     if (anchor.w <= 0 || glm::any(glm::greaterThan(glm::abs(Vec2(anchor) / anchor.w), Vec2(kFarthestBeside))))
         return std::nullopt;
+    // Where it was measured last, it is found from that: measuring looks at each of its widgets.
+    if (m_measured) {
+        const Placing placing{.toClip = view.toClip * drawn->GetNode().Parent()->WorldMatrix(), .pixels = view.pixels};
+        return RectAside(placing, m_aside);
+    }
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high = -low;
+    ForEachDrawnCorner(view.toClip, [&](const Vec4& clip) {
+        if (clip.w <= 0) return;
+        const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * view.pixels;
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    });
+    if (!(low.x < high.x && low.y < high.y)) return std::nullopt;
+    return Rect::FromCorners(low, high);
+}
+
+template <class Take>
+void Billboard::ForEachDrawnCorner(const Mat4& toSpace, const Take& take) const {
     drawn->GetNode().ForEachComponentInTree<Widget>(Node::Inactive::Skip, [&](const Widget& widget) {
         // Its own alpha, not that of the whole: a plate that has given way still knows where it would be drawn.
         if (!widget.IsEnabled() || widget.Alpha() <= kFaintest || !Draws(widget)) return;
         const auto* label = ClassCast<Label>(widget);
         const Rect local = label ? label->PrintedRect() : widget.LocalRect();
-        const Mat4 toWidgetClip = view.toClip * widget.GetNode().WorldMatrix();
-        for (const Vec2 corner :
-             {local.Min(), local.Max(), Vec2(local.x, local.Max().y), Vec2(local.Max().x, local.y)}) {
-            const Vec4 clip = toWidgetClip * Vec4(corner, 0, 1);
-            if (clip.w <= 0) continue;
-            const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * view.pixels;
-            low = glm::min(low, pixel);
-            high = glm::max(high, pixel);
-        }
+        const Mat4 toWidgetSpace = toSpace * widget.GetNode().WorldMatrix();
+        for (const Vec2 corner : {local.Min(), local.Max(), Vec2(local.x, local.Max().y), Vec2(local.Max().x, local.y)})
+            take(toWidgetSpace * Vec4(corner, 0, 1));
     });
-    if (!(low.x < high.x && low.y < high.y)) return std::nullopt;
+}
+
+std::optional<Billboard::Placing> Billboard::PlacingIn(const View& view, bool measureAgain) {
+    PATCHABLE(Billboard::PlacingIn, view, measureAgain);
+    if (!GetNode().IsActiveInWorld()) return std::nullopt;
+    // What it draws stands aside within the node that turns it to the camera.
+    const Mat4 toClip = view.toClip * drawn->GetNode().Parent()->WorldMatrix();
+    const Vec4 point = toClip * Vec4(0, 0, 0, 1);
+    if (point.w <= 0 || glm::any(glm::greaterThan(glm::abs(Vec2(point) / point.w), Vec2(kFarthestBeside))))
+        return std::nullopt;
+    const auto pixel = [&](Vec2 at) {
+        const Vec4 clip = toClip * Vec4(at, 0, 1);
+        return (Vec2(clip) / clip.w * 0.5f + 0.5f) * view.pixels;
+    };
+    const Vec2 origin = pixel(Vec2(0));
+    Placing placing{.across = pixel({1, 0}) - origin, .along = pixel({0, 1}) - origin};
+    if (measureAgain || !m_measured) {
+        // In its own units about its point, so that where it stands aside takes no part.
+        Vec2 low(std::numeric_limits<float>::max());
+        Vec2 high = -low;
+        ForEachDrawnCorner(glm::inverse(drawn->GetNode().WorldMatrix()), [&](const Vec4& at) {
+            low = glm::min(low, Vec2(at));
+            high = glm::max(high, Vec2(at));
+        });
+        m_measured.reset();
+        if (!(low.x < high.x && low.y < high.y)) return std::nullopt;
+        m_measured = Rect::FromCorners(low, high);
+    }
+    placing.toClip = toClip;
+    placing.pixels = view.pixels;
+    placing.rect = RectAside(placing, Vec2(0));
+    return placing;
+}
+
+Rect Billboard::RectAside(const Placing& placing, Vec2 units) const {
+    PATCHABLE(Billboard::RectAside, placing, units);
+    const Rect& measured = *m_measured;
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high = -low;
+    for (const Vec2 corner :
+         {measured.Min(), measured.Max(), Vec2(measured.x, measured.Max().y), Vec2(measured.Max().x, measured.y)}) {
+        const Vec4 clip = placing.toClip * Vec4(corner + units, 0, 1);
+        const Vec2 at = (Vec2(clip) / clip.w * 0.5f + 0.5f) * placing.pixels;
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
     return Rect::FromCorners(low, high);
+}
+
+Vec2 Billboard::WantedAside(const Placing& placing) const {
+    PATCHABLE(Billboard::WantedAside, placing);
+    if (m_wantedAside == Vec2(0) || !m_measured) return Vec2(0);
+    return RectAside(placing, m_wantedAside).Min() - placing.rect.Min();
+}
+
+void Billboard::StandAside(const Placing& placing, Vec2 pixels) {
+    PATCHABLE(Billboard::StandAside, placing, pixels);
+    // Kept as it was where it is kept, so that it does not creep as the plate's size changes.
+    if (pixels == WantedAside(placing)) return;
+    // The screen shows a plate that turns to the camera a little aslant, so a step or two brings it where it is wanted.
+    Vec2 units = ToUnits(placing, pixels);
+    for (int step = 0; step < kSteps && pixels != Vec2(0) && m_measured; ++step)
+        units += ToUnits(placing, pixels - (RectAside(placing, units).Min() - placing.rect.Min()));
+    m_wantedAside = pixels == Vec2(0) ? Vec2(0) : units;
+}
+
+void Billboard::StandWhereItHangs() {
+    PATCHABLE(Billboard::StandWhereItHangs);
+    m_wantedAside = Vec2(0);
+}
+
+void Billboard::EaseAside() {
+    PATCHABLE(Billboard::EaseAside);
+    if (m_aside == m_wantedAside) return;
+    const Vec2 left = m_wantedAside - m_aside;
+    m_aside =
+        glm::length(left) < kThere ? m_wantedAside : m_aside + left * std::min(1.0f, Time::Delta() / kEasingSeconds);
+    drawn->GetNode().SetLocalPosition(Vec3(m_aside, 0));
 }
 
 void Billboard::GiveWay(bool isInTheWay) {

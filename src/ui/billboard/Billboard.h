@@ -34,20 +34,51 @@ class Billboard : public Component {
     /// The camera that it faces, if it faces one.
     Handle<Camera> FacedCamera() const;
     /// The pixels, from the screen's bottom left corner, round what the plate draws as that view shows it, however
-    /// far it has given way; none while it draws nothing there.
+    /// far it has given way, and as it was last measured; none while it draws nothing there.
     std::optional<Rect> DrawnRect(const View& view) const;
     /// Fades the plate out while it is in the way, and back in once it is not.
     void GiveWay(bool isInTheWay);
     /// Whether it shows, or is coming back into sight.
     bool IsInSight() const;
 
+    /// What a view shows of the plate standing where it hangs, whatever it stands aside: the pixels round what it
+    /// draws, and the pixels that a step of its own units across and along spans on the screen.
+    struct Placing {
+        Rect rect;
+        Vec2 across{0};
+        Vec2 along{0};
+        /// From the plate's own units to the view's clip space, and the pixels that it spans.
+        Mat4 toClip{1};
+        Vec2 pixels{0};
+    };
+    /// What it draws is measured again with `measureAgain`, and otherwise taken as it was last measured, where it
+    /// hangs: a crowd's plates are measured in turns, and only found where their avatars have taken them in between.
+    std::optional<Placing> PlacingIn(const View& view, bool measureAgain);
+    /// Where it means to stand aside from where it hangs, so as to keep clear of what is nearer, in the pixels of the
+    /// view that it was placed in; it keeps that in its own units, which grow and shrink with it.
+    Vec2 WantedAside(const Placing& placing) const;
+    void StandAside(const Placing& placing, Vec2 pixels);
+    void StandWhereItHangs();
+    /// Eases what it draws towards where it means to stand.
+    void EaseAside();
+
 private:
+    /// The pixels round what it draws, standing that far aside.
+    Rect RectAside(const Placing& placing, Vec2 units) const;
+    /// Each corner of what it draws, through `toSpace` from the world.
+    template <class Take>
+    void ForEachDrawnCorner(const Mat4& toSpace, const Take& take) const;
+
     Bound<FollowPosition> followPos;
     /// Holds everything that the plate draws; its alpha is the plate's giving way.
     Bound<Widget> drawn;
     FIELDS(followPos, drawn)
 
     bool m_isGivingWay = false;
+    Vec2 m_aside{0};
+    Vec2 m_wantedAside{0};
+    /// What it draws where it hangs, in its own units about its point, as last measured.
+    std::optional<Rect> m_measured;
 };
 
 /// The one line over a pet, an egg, a collect point or a tool chest.

@@ -22,6 +22,17 @@ namespace Modules::UI {
 namespace {
 
 constexpr Vec3 kAboveModel{0, 1, 0};
+/// More than this many in the way, as in the thick of a crowd, leave no place clear within reach to be found.
+constexpr size_t kMostInTheWay = 3;
+/// Metres by which a plate must be nearer the camera than one that stands aside to count as the nearer, so that two
+/// about as near do not take turns to stand aside as their avatars sway.
+constexpr float kNearerThanOneAside = 0.25f;
+/// Pixels by which a plate's place must be clear for it to stay there, so that it does not quite touch what is nearer,
+/// and by which its own place must be clear before a plate that stands aside goes back to it.
+constexpr float kMarginToStay = 4;
+constexpr float kMarginToGoBack = 8;
+/// How far a hall's plate may stand aside at the most, in its own breadths aside and heights along.
+constexpr float kFarthestForTheHall = 3;
 
 template <class Plate>
 Handle<Plate> NewPlate(const UITemplateAssetBundleItem& asset, Handle<Node> root) {
@@ -81,7 +92,7 @@ void UIBillboardManager::Init() {
     // Once the frame has placed the plates, a round has kept them under its bars and the interface is laid out.
     World::Current().On(Phase::Layout).Add(Bind(this, &UIBillboardManager::Update));
     // Once the frame has placed the plates, and before the panels take in where their widgets are.
-    World::Current().On(Phase::Simulate).Add(Bind(this, &UIBillboardManager::LayPlatformTops));
+    World::Current().On(Phase::Simulate).Add(Bind(this, &UIBillboardManager::LayApart));
 }
 
 void UIBillboardManager::Destroy() {
@@ -93,7 +104,7 @@ void UIBillboardManager::Destroy() {
     Events().Unsubscribe(Bind(this, &UIBillboardManager::OnChangeAllState));
     if (!World::Exists()) return;
     World::Current().On(Phase::Layout).Remove(Bind(this, &UIBillboardManager::Update));
-    World::Current().On(Phase::Simulate).Remove(Bind(this, &UIBillboardManager::LayPlatformTops));
+    World::Current().On(Phase::Simulate).Remove(Bind(this, &UIBillboardManager::LayApart));
 }
 
 void UIBillboardManager::ClearAll() {
@@ -107,15 +118,12 @@ void UIBillboardManager::Update() {
     PATCHABLE(UIBillboardManager::Update);
     shown.clear();
     if (!billboardRoot || !interfaceRoot || !billboardRoot->IsActiveInWorld()) return;
-    int plates = 0;
-    for (int index = 0; index < billboardRoot->ChildCount(); ++index)
-        plates += billboardRoot->Child(index).IsActiveSelf() ? 1 : 0;
     // The interface is gathered once in a round of turns. Among a crowd each plate is looked at in its turn, a share of
     // them a frame, and the others go on fading as they were; a few plates, as in a round or on the ranks' ring, are
     // all looked at every frame.
     turn = (turn + 1) % kTurns;
-    const int turns = plates > kPlatesLookedAtEveryFrame ? kTurns : 1;
-    if (plates == 0) return;
+    const int turns = Turns();
+    if (turns == 0) return;
     if (turn == 0) cover->Gather(*interfaceRoot);
     int ordinal = 0;
     // The plates mostly face one camera, whose view is worked out once.
@@ -144,39 +152,152 @@ void UIBillboardManager::Update() {
     for (const ShownPlate& one : shown) one.plate->GiveWay(one.rect && cover->Meets(*one.rect));
 }
 
-void UIBillboardManager::LayPlatformTops() {
-    PATCHABLE(UIBillboardManager::LayPlatformTops);
-    if (platformTops.empty()) return;
-    std::erase_if(platformTops, [](const Handle<PlayerRankBillboard>& plate) { return !plate; });
-    nearestFirst.clear();
-    for (const Handle<PlayerRankBillboard>& plate : platformTops) {
-        const Camera* camera = plate->GetNode().IsActiveInWorld() ? plate->FacedCamera().Get() : nullptr;
-        if (camera)
-            nearestFirst.emplace_back(glm::distance(camera->GetNode().Position(), plate->GetNode().Position()),
-                                      plate.Get());
-    }
-    std::ranges::stable_sort(nearestFirst, std::less{}, &std::pair<float, PlayerRankBillboard*>::first);
-    laid.clear();
-    for (const auto& [distance, plate] : nearestFirst) {
-        const Camera& camera = *plate->FacedCamera();
-        const Rect screen = Rect::FromCorners({0, 0}, camera.PixelSize());
-        const std::optional<Rect> rect = plate->DrawnRect({camera.ViewProjection(), camera.PixelSize()});
-        if (!rect) continue;
-        // Not past its own breadth aside, nor past its height down or up, so that it still stands over its leader.
-        const Vec2 reach = rect->Size();
-        inTheWay.assign(laid.begin(), laid.end());
-        cover->TakeWithin(Rect::FromCorners(rect->Min() - reach, rect->Max() + reach), inTheWay);
-        // Where no place is clear of the interface as well, the plate stands clear of the other plates and gives way to
-        // the interface where it meets it.
-        std::optional<Vec2> shift = ClearShift(*rect, inTheWay, screen, reach);
-        if (!shift) shift = ClearShift(*rect, laid, screen, reach);
-        const Vec2 moved = shift.value_or(Vec2(0));
-        if (moved != Vec2(0)) {
-            Node& node = plate->GetNode();
-            const Vec3 at = camera.WorldToScreen(node.Position());
-            node.SetPosition(camera.ScreenToWorld(at + Vec3(moved, 0)));
+int UIBillboardManager::Turns() const {
+    PATCHABLE(UIBillboardManager::Turns);
+    int plates = 0;
+    for (int index = 0; index < billboardRoot->ChildCount(); ++index)
+        plates += billboardRoot->Child(index).IsActiveSelf() ? 1 : 0;
+    if (plates == 0) return 0;
+    return plates > kPlatesLookedAtEveryFrame ? kTurns : 1;
+}
+
+void UIBillboardManager::LayApart() {
+    PATCHABLE(UIBillboardManager::LayApart);
+    inView.clear();
+    if (!billboardRoot || !billboardRoot->IsActiveInWorld()) return;
+    // Among a crowd, what each plate draws is measured in its turn, as it is looked at against the interface.
+    layingTurn = (layingTurn + 1) % kTurns;
+    const int turns = std::max(Turns(), 1);
+    int ordinal = 0;
+    const Camera* viewed = nullptr;
+    Billboard::View view;
+    for (int index = 0; index < billboardRoot->ChildCount(); ++index) {
+        const Node& node = billboardRoot->Child(index);
+        Billboard* plate = node.IsActiveSelf() ? PlateOn(node) : nullptr;
+        const Camera* camera = plate ? plate->FacedCamera().Get() : nullptr;
+        if (!camera) continue;
+        if (camera != viewed) {
+            viewed = camera;
+            view = {camera->ViewProjection(), camera->PixelSize()};
         }
-        laid.push_back({rect->x + moved.x, rect->y + moved.y, rect->width, rect->height});
+        const bool measureAgain = ordinal++ % turns == layingTurn % turns;
+        if (std::optional<Billboard::Placing> placing = plate->PlacingIn(view, measureAgain)) {
+            auto* ofTheHall = plate->GetClass().IsA(PlayerRankBillboard::StaticClass())
+                                  ? static_cast<PlayerRankBillboard*>(plate)
+                                  : nullptr;
+            const bool isAside = plate->WantedAside(*placing) != Vec2(0);
+            inView.push_back({.plate = plate,
+                              .placing = *placing,
+                              .distance = glm::distance(camera->GetNode().Position(), node.Position()) +
+                                          (isAside ? kNearerThanOneAside : 0),
+                              .isAside = isAside,
+                              .ofTheHall = ofTheHall,
+                              .avatar = ofTheHall ? ofTheHall->AvatarRect(view) : std::nullopt,
+                              .isMeasured = measureAgain});
+        } else {
+            plate->StandWhereItHangs();
+        }
+    }
+    // Not past its own breadth aside, nor past its height down or up, so that it still stands over what it names.
+    const auto reach = [](const Laid& one) {
+        const Rect& rect = one.placing.rect;
+        return Rect::FromCorners(rect.Min() - rect.Size(), rect.Max() + rect.Size());
+    };
+    byLeftEdge.clear();
+    for (Laid& one : inView) byLeftEdge.push_back(&one);
+    std::ranges::sort(byLeftEdge, std::less{}, [&reach](const Laid* one) { return reach(*one).x; });
+    near.clear();
+    for (size_t i = 0; i < byLeftEdge.size(); ++i) {
+        Laid& one = *byLeftEdge[i];
+        const Rect mine = reach(one);
+        for (size_t j = i + 1; j < byLeftEdge.size() && reach(*byLeftEdge[j]).x < mine.Max().x; ++j) {
+            Laid& other = *byLeftEdge[j];
+            // Plates that hang clear of each other cost nothing more, unless one of them stands aside, and so may stand
+            // in the other's way.
+            if (!InterfaceCover::Meet(one.placing.rect, other.placing.rect) &&
+                !(one.isAside && InterfaceCover::Meet(mine, other.placing.rect)) &&
+                !(other.isAside && InterfaceCover::Meet(one.placing.rect, reach(other))))
+                continue;
+            near.emplace_back(&one, &other);
+            near.emplace_back(&other, &one);
+        }
+    }
+    std::ranges::sort(near);
+    nearestFirst.clear();
+    for (Laid& one : inView) {
+        const bool isNearAnother = std::ranges::binary_search(near, &one, std::less{}, &std::pair<Laid*, Laid*>::first);
+        if (isNearAnother || one.ofTheHall) {
+            nearestFirst.push_back(&one);
+        } else {
+            one.plate->StandWhereItHangs();
+        }
+    }
+    std::ranges::stable_sort(nearestFirst, std::less{}, &Laid::distance);
+    for (size_t index = 0; index < nearestFirst.size(); ++index) {
+        Laid* one = nearestFirst[index];
+        const Rect& rect = one->placing.rect;
+        const Rect screen = Rect::FromCorners({0, 0}, one->plate->FacedCamera()->PixelSize());
+        // A hall's plate may go farther where nothing nearer leaves it room within its own size: the leaders stand
+        // close, and one in front may hide one behind with its avatar.
+        const Vec2 size = rect.Size();
+        const Vec2 farthest = one->ofTheHall ? kFarthestForTheHall * size : size;
+        const Rect area = Rect::FromCorners(rect.Min() - farthest, rect.Max() + farthest);
+        // What is in the way: the nearer plates, then the nearer leaders' avatars, then the interface. The hall's few
+        // plates look at every nearer one, a crowd's at those paired with them.
+        inTheWay.clear();
+        const std::span<Laid* const> nearer = std::span(nearestFirst).first(index);
+        const auto take = [&](const std::optional<Rect>& rect) {
+            if (rect && InterfaceCover::Meet(*rect, area)) inTheWay.push_back(*rect);
+        };
+        if (one->ofTheHall) {
+            for (const Laid* other : nearer) take(other->stands);
+        } else {
+            for (const auto& [self, other] :
+                 std::ranges::equal_range(near, one, std::less{}, &std::pair<Laid*, Laid*>::first))
+                take(other->stands);
+        }
+        const size_t plates = inTheWay.size();
+        if (one->ofTheHall) {
+            for (const Laid* other : nearer) take(other->avatar);
+        }
+        const size_t platesAndAvatars = inTheWay.size();
+        if (one->ofTheHall) cover->TakeWithin(area, inTheWay);
+        const Vec2 kept = one->plate->WantedAside(one->placing);
+        const auto isClear = [&](Vec2 shift, float margin) {
+            const Rect moved{rect.x + shift.x - margin, rect.y + shift.y - margin, rect.width + 2 * margin,
+                             rect.height + 2 * margin};
+            return std::ranges::none_of(inTheWay,
+                                        [&moved](const Rect& other) { return InterfaceCover::Meet(moved, other); });
+        };
+        // Where it hangs, or where it stood last, while that is clear; else the shortest way clear within its own size,
+        // and only then farther. Where no place is clear of the interface as well, a hall's plate stands clear of what
+        // is nearer and gives way to the interface where it meets it, and where none is clear of the avatars either,
+        // clear of the nearer plates.
+        std::optional<Vec2> shift;
+        // One that stands aside goes back only once its place is clear by a margin, so that what is nearer, moving
+        // a little to and fro, does not send it to and fro.
+        if (isClear(Vec2(0), kept == Vec2(0) ? kMarginToStay : kMarginToGoBack)) {
+            shift = Vec2(0);
+        } else if (kept != Vec2(0) && isClear(kept, kMarginToStay)) {
+            shift = kept;
+        } else if (!one->isMeasured) {
+            // A crowd's plates look for a new place in their turns.
+            shift = kept;
+        } else if (one->ofTheHall || inTheWay.size() <= kMostInTheWay) {
+            const std::span<const Rect> all = inTheWay;
+            for (const std::span<const Rect> avoided : {all, all.first(platesAndAvatars), all.first(plates)}) {
+                for (const Vec2 reach : {size, farthest}) {
+                    if (!shift) shift = ClearShift(rect, avoided, screen, reach);
+                }
+            }
+        }
+        const Vec2 moved = shift.value_or(Vec2(0));
+        one->plate->StandAside(one->placing, moved);
+        one->stands = Rect{rect.x + moved.x, rect.y + moved.y, rect.width, rect.height};
+    }
+    for (int index = 0; index < billboardRoot->ChildCount(); ++index) {
+        const Node& node = billboardRoot->Child(index);
+        if (Billboard* plate = node.IsActiveSelf() ? PlateOn(node) : nullptr) plate->EaseAside();
     }
 }
 
@@ -239,9 +360,7 @@ void UIBillboardManager::RecycleModelBillboard(Handle<Billboard_Model> plate) {
 
 Handle<PlayerRankBillboard> UIBillboardManager::GetPlatformTop(Handle<Node> follow, Handle<Camera> camera) {
     PATCHABLE(UIBillboardManager::GetPlatformTop, follow, camera);
-    const Handle<PlayerRankBillboard> plate = NewPlate<PlayerRankBillboard>(*playerRankAsset, billboardRoot);
-    if (plate) platformTops.push_back(plate);
-    return plate;
+    return NewPlate<PlayerRankBillboard>(*playerRankAsset, billboardRoot);
 }
 
 void UIBillboardManager::RecyclePlatformTopUI(Handle<PlayerRankBillboard> plate) {

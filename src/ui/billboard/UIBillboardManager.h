@@ -11,6 +11,7 @@
 #include "core/event/GameEventArgs.h"
 #include "engine/base/Math.h"
 #include "engine/base/OrderedMap.h"
+#include "ui/billboard/Billboard.h"
 
 class UITemplateAssetBundleItem;
 namespace Common {
@@ -33,7 +34,6 @@ struct ChangeAllUIBillboardStateEventArgs : EventOf<ChangeAllUIBillboardStateEve
 
 namespace Modules::UI {
 
-class Billboard;
 class Billboard_Model;
 class InterfaceCover;
 class Billboard_Player;
@@ -87,7 +87,10 @@ private:
     /// against the interface as it stands, and a frame of a window of a hundred rows does not go through all of them.
     static constexpr int kPlatesLookedAtEveryFrame = 16;
     static constexpr int kTurns = 4;
+    /// In how many turns the plates shown are looked at: none without plates, one among a few, `kTurns` among more.
+    int Turns() const;
     int turn = 0;
+    int layingTurn = 0;
     /// The plates looked at in the last frame, kept with their memory, which starts with room for a round's dancers and
     /// a room's crowd, so that the frame in which a round's plates come takes none.
     static constexpr size_t kRoomForPlates = 64;
@@ -96,14 +99,32 @@ private:
         std::optional<Rect> rect;
     };
     std::vector<ShownPlate> shown;
-    /// The hall's plates stand one behind another on its turning ring. Each frame, once they hang over their leaders,
-    /// each is moved, from the nearest, as little as takes it clear of the nearer ones and of the interface as last
-    /// gathered.
-    void LayPlatformTops();
-    /// The hall's plates, which are not queued, and what laying them takes, kept with its memory.
-    std::vector<Handle<PlayerRankBillboard>> platformTops;
-    std::vector<std::pair<float, PlayerRankBillboard*>> nearestFirst;
-    std::vector<Rect> laid;
+    /// Each frame, once the plates hang over what they name, those that would run into plates nearer the camera stand
+    /// aside, as little as takes them clear, and the nearest stays where it hangs. On the ranks' hall a plate keeps
+    /// clear of the nearer leaders' avatars too. Only plates near another cost more than finding where they are: they
+    /// are found by a sweep across the screen. A plate keeps where it stands while what is nearer leaves it clear, and
+    /// eases there. The hall's plates stand clear of the interface as last gathered as well, since its window lies over
+    /// the whole scene.
+    void LayApart();
+    /// What laying the plates apart takes, kept with its memory.
+    struct Laid {
+        Billboard* plate = nullptr;
+        Billboard::Placing placing;
+        float distance = 0;
+        bool isAside = false;
+        /// A hall's plate keeps clear of the avatars of the leaders nearer than its own, where they are drawn.
+        PlayerRankBillboard* ofTheHall = nullptr;
+        std::optional<Rect> avatar;
+        /// Its turn to be measured again, and to look for a new place if it needs one.
+        bool isMeasured = false;
+        /// Once it is laid, where it stands.
+        std::optional<Rect> stands;
+    };
+    std::vector<Laid> inView;
+    std::vector<Laid*> byLeftEdge;
+    /// Each plate with each that stands within its reach, or it within the other's, both ways round.
+    std::vector<std::pair<Laid*, Laid*>> near;
+    std::vector<Laid*> nearestFirst;
     std::vector<Rect> inTheWay;
     std::deque<Handle<Billboard_Player>> queuePlayer;
     OrderedMap<uint32_t, Handle<Billboard_Player>> dicPlayer;

@@ -146,6 +146,11 @@ std::vector<Seen> SeenPlates(const Node& plates) {
 
 }  // namespace
 
+std::optional<Rect> SeenPlateRect(const Node& plate) {
+    const std::optional<Seen> seen = PlateDrawn(plate);
+    return seen ? std::optional(seen->rect) : std::nullopt;
+}
+
 std::vector<std::string> PlatesOverInterface() {
     const Handle<Node> plates = World::Current().Find("UIRoot/SceneBillboard/Panel");
     const Handle<Node> interface = World::Current().Find("UIRoot/Panel");

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ std::vector<std::string> PlatesOverInterface();
 /// Each two seen plates whose drawn rectangles lie over each other, as "the plate 'Vera' (path) over the plate 'Jules'
 /// (path)": where plates stand one behind another, as on the rank hall's ring, their texts run into each other.
 std::vector<std::string> PlatesOverPlates();
+
+/// Where a plate in full sight is seen on the screen, through the camera that it faces: its texts' characters and its
+/// pills. None for one that is not in full sight.
+std::optional<Engine::Rect> SeenPlateRect(const Engine::Node& plate);
 
 /// The plates over the interface that a walk came upon, each with where it was first seen.
 class PlatesOverInterfaceWatch {
