@@ -239,6 +239,15 @@ TEST_F(Journey, ShopEventsBossShowsAgainAfterAFullScreenPage) {
     Tap("ui_message_box/BtnCancel");
     WaitForGone("ui_message_box");
     EXPECT_TRUE(IsShown(In(kBossWnd, "mBtnFire")));
+
+    // Closed by its own button, the fight takes its tab's mark with it, and the tab opens it again.
+    Tap(In(kBossWnd, "btnClose"));
+    WaitForGone(kBossWnd);
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsShown("ui_activity_hub/mEmptyArea"));
+    EXPECT_THAT(FindNodes("ui_activity_hub/mTagRoot/Selected"), testing::IsEmpty()) << "no tab is lit";
+    TapText("Boss Fight", "ui_activity_hub");
+    WaitFor(In(kBossWnd, "mBtnFire"));
 }
 
 // One boss for both: Stella's attack lowers the blood that Orion sees, and the step it reaches is hers to take, while

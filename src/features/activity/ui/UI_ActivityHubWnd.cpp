@@ -163,6 +163,13 @@ void Expect(UIFlag flag) {
     asked.emplace_back(flag, Time::Now());
 }
 
+/// Whether the centre is still waiting for it.
+bool IsAwaited(UIFlag flag) {
+    const auto& asked = Service<PendingWindows>().asked;
+    const auto found = std::ranges::find(asked, flag, &std::pair<UIFlag, double>::first);
+    return found != asked.end() && Time::Now() - found->second <= kPendingSeconds;
+}
+
 /// Whether the centre was waiting for it; it waits no longer.
 bool Arrived(UIFlag flag) {
     auto& asked = Service<PendingWindows>().asked;
@@ -547,6 +554,13 @@ bool ActivityCenterGroupCtr::HasFrontWindow() const {
 void ActivityCenterGroupCtr::OnUpdate() {
     PATCHABLE(ActivityCenterGroupCtr::OnUpdate);
     mEmptyArea->SetActive(!HasFrontWindow());
+    // A window that the player closed by its own button takes its tab's mark with it: a lit tab takes no tap, and the
+    // tab is to open the window again.
+    const bool closedByItself =
+        mIsShown && std::ranges::count(mOpenList, mUIFlag) != 0 && !HasWindow(mUIFlag) && !IsAwaited(mUIFlag);
+    if (!closedByItself) return;
+    mScrollTagManager->SetAllUnSelected();
+    mUIFlag = UIFlag::none;
 }
 
 bool ActivityCenterGroupCtr::HasWindow(UIFlag flag) {
