@@ -6,6 +6,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/module/LocalRole.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/ui/Sprite.h"
 #include "features/chat/service/VoiceChatManager.h"
 #include "features/party/ClientParty.h"
 #include "features/party/PartyMessages.h"
@@ -203,9 +204,11 @@ TEST_F(Journey, PartyRoom) {
         EXPECT_EQ(Text("seat1/lblPlayerName"), Duet::kSecondName);
         Shot("seated");
 
-        // A seat has room for a name of six wide characters, and the sex mark stands beside it.
+        // A seat has room for a name of six wide characters, and the sex mark stands beside it; a VIP badge keeps
+        // within the seat, clear of the name.
         const std::string name = Room().GetPlayerByID(guest)->m_strRoleName;
         Room().GetPlayerByID(guest)->m_strRoleName = "迪斯科 天空";
+        Room().GetPlayerByID(guest)->m_nVIPLevel = 2;
         Engine::Node& seat = Find("seat1");
         seat.GetComponent<UI_Cell_PartyPlayer>()->RefreshShow();
         Step();
@@ -215,9 +218,21 @@ TEST_F(Journey, PartyRoom) {
         const Engine::Rect sex = ScreenRect(*Find("seat1/spSex").GetComponent<Engine::Frame>());
         EXPECT_FALSE(sex.Overlaps(printed));
         EXPECT_LE(std::max(sex.x - printed.Max().x, printed.x - sex.Max().x), 8) << "beside the name";
-        EXPECT_LE(printed.Max().x, ScreenRect(*Find("seat1/playerInfoRoot").GetComponent<Engine::Frame>()).Max().x);
+        const Engine::Rect card = ScreenRect(*Find("seat1/playerInfoRoot").GetComponent<Engine::Frame>());
+        EXPECT_LE(printed.Max().x, card.Max().x);
+        std::optional<Engine::Rect> badge;
+        for (const Engine::Sprite* part : Find("seat1/vipRoot").GetComponentsInTree<Engine::Sprite>()) {
+            if (IsShown(part->GetNode())) badge = ScreenRect(*part);
+        }
+        ASSERT_TRUE(badge);
+        EXPECT_FALSE(badge->Overlaps(printed));
+        EXPECT_GE(badge->x, card.x);
+        EXPECT_LE(badge->Max().x, card.Max().x);
+        EXPECT_LE(badge->Max().y, card.Max().y);
+        EXPECT_GE(badge->y, card.y);
         Shot("seatedLongName");
         Room().GetPlayerByID(guest)->m_strRoleName = name;
+        Room().GetPlayerByID(guest)->m_nVIPLevel = 0;
         seat.GetComponent<UI_Cell_PartyPlayer>()->RefreshShow();
     });
 
