@@ -380,6 +380,29 @@ TEST_F(Journey, ChatPartnerList) {
     EXPECT_EQ(slidTo(), -113);
 }
 
+// Opened on a friend whose new line waits unread, the private chat shows that line and the dots that told of it go out:
+// on the private tab, on the friends' header and on her row.
+TEST_F(Journey, ChatOpenedOnAnUnreadFriendReadsHerLines) {
+    LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
+        game.State<Sandbox::Company>().isExpected = false;
+        Sandbox::Befriend(game, role, Sandbox::SimulatedRoleNamed(game, "Lumi", SexType::Girl));
+    });
+    WaitUntil([] { return Clients().CFriend().FriendList.size() == 1; });
+    const PlayerBaseInfo lumi = Clients().CFriend().FriendList.front()->GetBaseInfo();
+    Whisper(lumi, "Are you coming to the ball?");
+    // Her line came a while ago, not while the chat opens.
+    StepSeconds(1);
+    ASSERT_TRUE(Clients().CChat().HasUnread(lumi.m_nRoleID));
+    UI_ChatChannelWnd::Create(lumi, UI_ChatChannelWnd::kWhisperDepthOfCallers);
+    WaitFor("ui_pop_friends/WrapHelper");
+    StepSeconds(1.5);
+    EXPECT_NE(Text("ui_chat_channel/ChatDFSSV").find("Are you coming to the ball?"), std::string::npos);
+    EXPECT_FALSE(Clients().CChat().HasUnread(lumi.m_nRoleID));
+    EXPECT_FALSE(IsShown("ui_pop_friends/FriendRedRoot/icon"));
+    EXPECT_FALSE(RowDots(*this).at(lumi.m_nRoleID));
+    Shot("read");
+}
+
 // The empty strip says so on a line's backing in the place of its first line, which comes at its top, clear of the
 // joystick and of the input bar below it.
 TEST_F(Journey, ChatStripSaysItIsEmptyWhereItsFirstLineComes) {

@@ -309,6 +309,9 @@ void UI_ChatChannelWnd::RefreshChatShow() {
     ChatDFSSV->RecycleAllChatInfoCell();
     ChatInfoList.clear();
     if (tag == EChatShowTag::Private && m_curWhisperRoleSnap) {
+        // The partner's lines are on the page now, however the partner came to be chosen: they are read, and the
+        // dots that told of them go out.
+        chat.CleanUnreadMap(m_curWhisperRoleSnap->m_nRoleID);
         if (const auto whisper = chat.GetWhisperInfoByID(m_curWhisperRoleSnap->m_nRoleID)) {
             ChatInfoList = whisper->ChatList;
         }
