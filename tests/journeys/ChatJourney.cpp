@@ -361,6 +361,29 @@ TEST_F(Journey, PrivateChatWithAFriendShowsTheEarlierLinesAfterARestart) {
     });
 }
 
+// A private chat opened from another window on a friend's unread line shows the line, and with that it is read: no
+// dot is left lit for what stands on the page.
+TEST_F(Journey, PrivateChatOpenedOnAnUnreadLineReadsIt) {
+    Duet duet(*this, AsFriends);
+    duet.Second([&] {
+        UI_ChatChannelWnd::Create(Partner(duet, Duet::kFirstName), UI_ChatChannelWnd::DefaultDepth);
+        WaitFor("ui_pop_friends");
+        Say(*this, "Are you there?");
+        WaitUntil([] { return Shows("Are you there?", "ui_chat_channel"); });
+    });
+    duet.First([&] {
+        WaitUntil([&] { return Clients().CChat().HasUnread(duet.PartnerId()); });
+        UI_ChatChannelWnd::Create(Partner(duet, Duet::kSecondName), UI_ChatChannelWnd::DefaultDepth);
+        WaitFor("ui_pop_friends/WrapHelper");
+        WaitUntil([] { return Shows("Are you there?", "ui_chat_channel"); });
+        StepSeconds(1.5);
+        EXPECT_FALSE(Clients().CChat().HasUnreadMsg());
+        EXPECT_FALSE(RedDotRect(Find("ui_chat_channel/tab6"))) << "the private tab";
+        EXPECT_FALSE(RedDotRect(Find("ui_pop_friends/FriendRedRoot"))) << "the friends' group";
+        Shot("read");
+    });
+}
+
 TEST_F(Journey, ChatInputCountsTowardsItsLimit) {
     LogIn();
     OpenChat(*this, "World");
