@@ -181,7 +181,9 @@ void UIBillboardManager::LayApart() {
             view = {camera->ViewProjection(), camera->PixelSize()};
         }
         const bool measureAgain = ordinal++ % turns == layingTurn % turns;
-        if (std::optional<Billboard::Placing> placing = plate->PlacingIn(view, measureAgain)) {
+        // One off the screen is in nobody's way, and needs no place: a crowd's plates are mostly beside the view.
+        const std::optional<Billboard::Placing> placing = plate->PlacingIn(view, measureAgain);
+        if (placing && InterfaceCover::Meet(placing->rect, Rect::FromCorners({0, 0}, view.pixels))) {
             auto* ofTheHall = plate->GetClass().IsA(PlayerRankBillboard::StaticClass())
                                   ? static_cast<PlayerRankBillboard*>(plate)
                                   : nullptr;
@@ -203,8 +205,12 @@ void UIBillboardManager::LayApart() {
         const Rect& rect = one.placing.rect;
         return Rect::FromCorners(rect.Min() - rect.Size(), rect.Max() + rect.Size());
     };
-    byLeftEdge.clear();
-    for (Laid& one : inView) byLeftEdge.push_back(&one);
+    // Nearest first, each knowing its place in that order.
+    nearestFirst.clear();
+    for (Laid& one : inView) nearestFirst.push_back(&one);
+    std::ranges::stable_sort(nearestFirst, std::less{}, &Laid::distance);
+    for (size_t order = 0; order < nearestFirst.size(); ++order) nearestFirst[order]->order = order;
+    byLeftEdge.assign(nearestFirst.begin(), nearestFirst.end());
     std::ranges::sort(byLeftEdge, std::less{}, [&reach](const Laid* one) { return reach(*one).x; });
     near.clear();
     for (size_t i = 0; i < byLeftEdge.size(); ++i) {
@@ -218,21 +224,26 @@ void UIBillboardManager::LayApart() {
                 !(one.isAside && InterfaceCover::Meet(mine, other.placing.rect)) &&
                 !(other.isAside && InterfaceCover::Meet(one.placing.rect, reach(other))))
                 continue;
-            near.emplace_back(&one, &other);
-            near.emplace_back(&other, &one);
+            one.isNearAnother = other.isNearAnother = true;
+            // Only the farther of the two is laid against the other.
+            Laid& farther = one.order > other.order ? one : other;
+            near.emplace_back(&farther, farther.order == one.order ? &other : &one);
+            ++farther.nearerEnd;
         }
     }
-    std::ranges::sort(near);
-    nearestFirst.clear();
-    for (Laid& one : inView) {
-        const bool isNearAnother = std::ranges::binary_search(near, &one, std::less{}, &std::pair<Laid*, Laid*>::first);
-        if (isNearAnother || one.ofTheHall) {
-            nearestFirst.push_back(&one);
-        } else {
-            one.plate->StandWhereItHangs();
-        }
+    // Each plate's nearer ones in a run of their own, counted out rather than sorted.
+    size_t end = 0;
+    for (Laid* one : nearestFirst) {
+        one->nearerBegin = end;
+        end += std::exchange(one->nearerEnd, one->nearerBegin);
     }
-    std::ranges::stable_sort(nearestFirst, std::less{}, &Laid::distance);
+    nearer.resize(end);
+    for (const auto& [farther, other] : near) nearer[farther->nearerEnd++] = other;
+    std::erase_if(nearestFirst, [](Laid* one) {
+        if (one->isNearAnother || one->ofTheHall) return false;
+        one->plate->StandWhereItHangs();
+        return true;
+    });
     for (size_t index = 0; index < nearestFirst.size(); ++index) {
         Laid* one = nearestFirst[index];
         const Rect& rect = one->placing.rect;
@@ -245,20 +256,18 @@ void UIBillboardManager::LayApart() {
         // What is in the way: the nearer plates, then the nearer leaders' avatars, then the interface. The hall's few
         // plates look at every nearer one, a crowd's at those paired with them.
         inTheWay.clear();
-        const std::span<Laid* const> nearer = std::span(nearestFirst).first(index);
+        const std::span<Laid* const> nearerInTheHall = std::span(nearestFirst).first(index);
         const auto take = [&](const std::optional<Rect>& rect) {
             if (rect && InterfaceCover::Meet(*rect, area)) inTheWay.push_back(*rect);
         };
         if (one->ofTheHall) {
-            for (const Laid* other : nearer) take(other->stands);
+            for (const Laid* other : nearerInTheHall) take(other->stands);
         } else {
-            for (const auto& [self, other] :
-                 std::ranges::equal_range(near, one, std::less{}, &std::pair<Laid*, Laid*>::first))
-                take(other->stands);
+            for (size_t other = one->nearerBegin; other < one->nearerEnd; ++other) take(nearer[other]->stands);
         }
         const size_t plates = inTheWay.size();
         if (one->ofTheHall) {
-            for (const Laid* other : nearer) take(other->avatar);
+            for (const Laid* other : nearerInTheHall) take(other->avatar);
         }
         const size_t platesAndAvatars = inTheWay.size();
         if (one->ofTheHall) cover->TakeWithin(area, inTheWay);

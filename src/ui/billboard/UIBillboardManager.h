@@ -119,11 +119,17 @@ private:
         bool isMeasured = false;
         /// Once it is laid, where it stands.
         std::optional<Rect> stands;
+        /// Its place from the nearest, and the run of `nearer` that holds the nearer plates that it is paired with.
+        size_t order = 0;
+        size_t nearerBegin = 0;
+        size_t nearerEnd = 0;
+        bool isNearAnother = false;
     };
     std::vector<Laid> inView;
     std::vector<Laid*> byLeftEdge;
-    /// Each plate with each that stands within its reach, or it within the other's, both ways round.
+    /// Each plate, with each nearer one that meets it, or stands aside within its reach or it within the other's.
     std::vector<std::pair<Laid*, Laid*>> near;
+    std::vector<Laid*> nearer;
     std::vector<Laid*> nearestFirst;
     std::vector<Rect> inTheWay;
     std::deque<Handle<Billboard_Player>> queuePlayer;
