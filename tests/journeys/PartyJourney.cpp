@@ -19,6 +19,7 @@
 #include "sandbox/room/Company.h"
 #include "sandbox/room/Room.h"
 #include "sandbox/room/SimulatedPlayer.h"
+#include "sandbox/vip/Vip.h"
 #include "scene/ScenePlayer.h"
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Gallery.h"
@@ -102,7 +103,11 @@ bool HasAvatar(uint32_t roleId) {
 
 TEST_F(Journey, PartyRoom) {
     const FakeMicrophone microphone({.frequency = 330});
-    Duet duet(*this, Alone);
+    // The guest is a VIP, whose badge the audience and the seat show beside the name.
+    Duet duet(*this, [](Sandbox::Game& game, Sandbox::Role& role) {
+        Alone(game, role);
+        if (role.name == Duet::kSecondName) role.Section<Sandbox::Vip>().growth = 1200;
+    });
     const uint32_t self = Modules::LocalRole::RoleID();
     const uint32_t host = duet.IsFirst() ? self : duet.PartnerId();
     const uint32_t guest = duet.IsFirst() ? duet.PartnerId() : self;
@@ -187,6 +192,14 @@ TEST_F(Journey, PartyRoom) {
         TapText("Crowd");
         WaitForText(Duet::kSecondName);
         EXPECT_THAT(FlawsOnScreen(), testing::IsEmpty()) << "the party's own tab of the chat is shown";
+        // The guest's VIP badge stands beside the sex mark, not over it.
+        std::optional<Engine::Rect> badge;
+        for (const Engine::Sprite* part : Find("ui_chat_channel/vipRoot").GetComponentsInTree<Engine::Sprite>()) {
+            if (IsShown(part->GetNode())) badge = ScreenRect(*part);
+        }
+        ASSERT_TRUE(badge);
+        EXPECT_FALSE(badge->Overlaps(ScreenRect(*Find("ui_chat_channel/spSex").GetComponent<Engine::Frame>())));
+        EXPECT_FALSE(badge->Overlaps(*TextRect(*Find("ui_chat_channel/lblName").GetComponent<Engine::Label>())));
         Shot("audience-panel");
         UIManager::HideUIWnd(UIFlag::ui_chat_channel);
     });
@@ -392,7 +405,10 @@ TEST_F(Journey, PartyRoomListCountsWhoIsInAfterBothLeft) {
 namespace {
 
 TEST_F(Journey, PartyRoomStyles) {
-    LogIn(Alone);
+    LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
+        Alone(game, role);
+        role.Section<Sandbox::Vip>().growth = 1200;
+    });
     OpenPartyTab(*this);
     Tap("ui_choose_room/btnCreateRoom");
     WaitFor("ui_create_party_room");
@@ -417,6 +433,14 @@ TEST_F(Journey, PartyRoomStyles) {
     EXPECT_EQ(Room().SceneID(), 60002);
     EXPECT_EQ(Text("lblRoomName"), "Come and party") << "an empty name takes the default";
     EXPECT_FALSE(sandbox.Received<GameMsg_C2S_CreateParty>().back().m_CreatePartyInfo.m_bSendGift);
+    // The host's VIP badge stands after the sex mark, clear of it and of the name.
+    std::optional<Engine::Rect> badge;
+    for (const Engine::Sprite* part : Find("hostVipRoot").GetComponentsInTree<Engine::Sprite>()) {
+        if (IsShown(part->GetNode())) badge = ScreenRect(*part);
+    }
+    ASSERT_TRUE(badge);
+    EXPECT_FALSE(badge->Overlaps(ScreenRect(*Find("spHostSex").GetComponent<Engine::Frame>())));
+    EXPECT_FALSE(badge->Overlaps(*TextRect(*Find("lblHostName").GetComponent<Engine::Label>())));
     Shot("garden");
 }
 
