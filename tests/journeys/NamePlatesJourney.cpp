@@ -181,6 +181,47 @@ TEST_F(Journey, NamePlatesAreReusedAndNeverShared) {
     EXPECT_TRUE(first);
 }
 
+// Two dancers stand side by side, one a step behind the other, and the camera glides past them: the plates never run
+// into each other, the nearer one never moves, and the other eases from frame to frame rather than jumping, and stays
+// where it stands once the camera holds still.
+TEST_F(Journey, NamePlatesStandApartSteadilyWhileTheCameraMoves) {
+    Start();
+    UIManager::CleanAllWnd();
+    SampleStage stage;
+    MakeSceneCamera(stage.camera);
+    Plates().ShowPlayerBillboard(Somebody(1, "Mia Bloom"), stage.AddDancer({0, 0, 0}, "idle").FindDescendant(kHead));
+    Plates().ShowPlayerBillboard(Somebody(2, "Nova Whirl"),
+                                 stage.AddDancer({0.5f, 0, -0.6f}, "idle").FindDescendant(kHead));
+    const Node& nearer = *PlateOf(1).FindDescendant("drawn");
+    const Node& behind = *PlateOf(2).FindDescendant("drawn");
+    Node& eye = stage.camera.GetNode();
+    Vec3 last = behind.LocalPosition();
+    float largestStep = 0;
+    const auto step = [&] {
+        Step();
+        largestStep = std::max(largestStep, glm::distance(behind.LocalPosition(), last));
+        last = behind.LocalPosition();
+    };
+    for (int frame = 0; frame < 60; ++frame) step();
+    ASSERT_GT(glm::length(behind.LocalPosition()), 60) << "they would meet where they hang";
+    EXPECT_EQ(nearer.LocalPosition(), Vec3(0));
+    Shot("apart");
+    for (int frame = 0; frame < 60; ++frame) {
+        eye.SetLocalPosition(eye.LocalPosition() + Vec3(0.01f, 0, 0));
+        eye.LookAt({0, 1.25f, 0});
+        step();
+        EXPECT_THAT(PlatesOverPlates(), IsEmpty()) << frame;
+        EXPECT_EQ(nearer.LocalPosition(), Vec3(0)) << frame;
+    }
+    // It came to its place, and follows the camera there, in steps of less than half the way.
+    EXPECT_LT(largestStep, 0.5f * glm::length(behind.LocalPosition()));
+    StepSeconds(0.5);
+    const Vec3 still = behind.LocalPosition();
+    StepSeconds(0.5);
+    EXPECT_EQ(behind.LocalPosition(), still);
+    Shot("apart.moved");
+}
+
 uint32_t OwnId() {
     return Clients().CPlayer().RoleInfo()->RoleID;
 }
