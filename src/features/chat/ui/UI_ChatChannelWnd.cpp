@@ -315,8 +315,6 @@ void UI_ChatChannelWnd::RefreshChatShow() {
         if (const auto whisper = chat.GetWhisperInfoByID(m_curWhisperRoleSnap->m_nRoleID)) {
             ChatInfoList = whisper->ChatList;
         }
-        // The partner's lines stand on the page now, however it was opened: none of them is left to be read.
-        if (GetNode().IsActiveInWorld()) chat.CleanUnreadMap(m_curWhisperRoleSnap->m_nRoleID);
     } else if (tag != EChatShowTag::Private) {
         if (const Client::ChatInfoList* lines = chat.GetCurrentInfoList(0)) ChatInfoList = *lines;
     }
