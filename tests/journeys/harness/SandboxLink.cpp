@@ -15,15 +15,18 @@ constexpr uint64_t kSeed = 1;
 
 }  // namespace
 
+// The ports are the server's for its life, and so is the configuration that names them. It is written once, as the
+// sandbox program writes it before any client starts: a client launched again and again waits for no durable write of
+// the server's.
 SandboxLink::SandboxLink(const Platform::Path& contentFolder)
-    : Server({.contentFolder = contentFolder, .random = Engine::Random(kSeed), .clockStart = Sandbox::NoonToday()}) {
+    : Server({.contentFolder = contentFolder, .random = Engine::Random(kSeed), .clockStart = Sandbox::NoonToday()}),
+      m_ownConfig(m_folder / "PackageConfig.json") {
     Sockets().onRequest = [this](auto request) { m_received.push_back(std::move(request)); };
+    WritePackageConfig(m_ownConfig);
 }
 
 void SandboxLink::Attach(Engine::World& world) {
-    const Platform::Path ownConfig = m_folder / "PackageConfig.json";
-    WritePackageConfig(ownConfig);
-    if (packageConfigFile.empty()) packageConfigFile = ownConfig;
+    if (packageConfigFile.empty()) packageConfigFile = m_ownConfig;
     Platform::Environment environment = Platform::CurrentEnvironment();
     environment.packageConfigFile = packageConfigFile;
     Platform::SetEnvironment(std::move(environment));

@@ -57,6 +57,8 @@ private:
     bool IsSettled(bool again);
 
     TemporaryFolder m_folder;
+    /// What this sandbox's clients start with, naming its ports.
+    Platform::Path m_ownConfig;
     std::vector<std::shared_ptr<const Sandbox::GameMsgBase>> m_received;
 };
 
