@@ -5,6 +5,7 @@
 #include "engine/base/Service.h"
 #include "engine/reflect/Class.h"
 #include "engine/scene/Node.h"
+#include "engine/text/GlyphSheet.h"
 #include "engine/ui/PanelRenderer.h"
 #include "engine/ui/PanelStack.h"
 #include "engine/ui/RectMath.h"
@@ -267,6 +268,10 @@ void Panel::Refresh(const Panel* outer, float outerAlpha, bool reshapeAll) {
     if (m_membersAreStale) ListMembers();
     m_renderer->Locate(*this, outer ? outer->m_renderer.Get() : nullptr);
 
+    // A panel switched off while the glyph sheet started again, as a covered window's is, holds shapes of glyphs that
+    // are gone, though its widgets stayed on.
+    const unsigned sheet = Service<GlyphSheet>().Generation();
+    reshapeAll |= std::exchange(m_sheetGeneration, sheet) != sheet;
     const float alpha = outerAlpha * m_alpha;
     const bool refreshesAll = std::exchange(m_refreshesAll, false) || reshapeAll;
     m_arrangesAll |= reshapeAll;

@@ -174,6 +174,8 @@ private:
     /// And arranged, as they are after a refresh that shaped every widget anew, which may have changed their sizes.
     bool m_arrangesAll = true;
     bool m_meshesAreStale = true;
+    /// The glyph sheet's generation that its shapes were last refreshed against.
+    unsigned m_sheetGeneration = 0;
     bool m_isPrepareAsked = false;
     int m_drawOrder = 0;
     int m_buildCount = 0;

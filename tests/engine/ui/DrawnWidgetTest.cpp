@@ -279,6 +279,33 @@ TEST_F(DrawnWidgets, TextSurvivesTheGlyphSheetFillingUp) {
     EXPECT_GT(Service<GlyphSheet>().Generation(), 3u);
 }
 
+// A window whose drawing is switched off while another covers it keeps its widgets on; the sheet that fills up and
+// starts again meanwhile leaves it to find its glyphs anew once it draws again, not where they stood before.
+TEST_F(DrawnWidgets, TextOfAPanelSwitchedOffWhileTheGlyphSheetStartsAgain) {
+    Panel& covered = ui.Add<Panel>();
+    Label& words = ui.AddLabel("Dance Hg", {}, {600, 200}, Handle<Component>(&covered));
+    words.SetFontSize(60);
+    Draw();
+    const Image before = shot;
+    covered.SetEnabled(false);
+
+    Label& churn = ui.AddLabel("", {0, 900}, {1200, 1000});
+    churn.SetFontSize(100);
+    churn.SetOverflow(TextOverflow::Grow);
+    char32_t next = U'一';
+    const unsigned generation = Service<GlyphSheet>().Generation();
+    while (Service<GlyphSheet>().Generation() == generation) {
+        std::string text;
+        for (int index = 0; index < 70; ++index) Utf8::Append(text, next++);
+        churn.SetText(text);
+        Draw();
+    }
+    churn.SetText("");
+    covered.SetEnabled(true);
+    Draw();
+    EXPECT_LE(WorstDifference(before, shot), 2);
+}
+
 // Once the device holds the sheet, nobody keeps a copy of its pixels: new glyphs go to the device a rectangle at a
 // time, and a device that has none of it gets the sheet drawn anew, as it would have been written glyph by glyph.
 TEST_F(DrawnWidgets, TheGlyphSheetKeepsNoCopyOfWhatTheDeviceHolds) {
