@@ -33,21 +33,33 @@ void Candidates(float low, float high, std::span<const Rect> inTheWay, int axis,
     std::erase_if(into, [reach](float shift) { return std::abs(shift) > reach; });
 }
 
+/// A shift, with its place among those found, which breaks a tie of costs as it was found.
+struct Shift {
+    float cost = 0;
+    size_t found = 0;
+    Vec2 shift{0};
+};
+
 }  // namespace
 
+// Plates are laid anew in the frames of a round, which allocate nothing once they run: the lists keep their memory from
+// one plate to the next.
 std::optional<Vec2> ClearShift(const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen, Vec2 reach) {
-    std::vector<float> across;
-    std::vector<float> along;
+    thread_local std::vector<float> across;
+    thread_local std::vector<float> along;
+    thread_local std::vector<Shift> shifts;
     Candidates(plate.x, plate.Max().x, inTheWay, 0, screen, reach.x, across);
     Candidates(plate.y, plate.Max().y, inTheWay, 1, screen, reach.y, along);
-    std::vector<std::pair<float, Vec2>> shifts;
-    shifts.reserve(across.size() * along.size());
+    shifts.clear();
     for (const float x : across) {
-        for (const float y : along) shifts.emplace_back(kAcrossWeight * kAcrossWeight * x * x + y * y, Vec2(x, y));
+        for (const float y : along)
+            shifts.push_back({kAcrossWeight * kAcrossWeight * x * x + y * y, shifts.size(), Vec2(x, y)});
     }
     // Mostly the first, where it hangs, is clear.
-    std::ranges::stable_sort(shifts, std::less{}, &std::pair<float, Vec2>::first);
-    for (const auto& [cost, shift] : shifts) {
+    std::ranges::sort(shifts, [](const Shift& one, const Shift& other) {
+        return one.cost < other.cost || (one.cost == other.cost && one.found < other.found);
+    });
+    for (const auto& [cost, found, shift] : shifts) {
         const Rect moved = Shifted(plate, shift);
         if (Inside(moved, screen) &&
             std::ranges::none_of(inTheWay, [&moved](const Rect& other) { return InterfaceCover::Meet(moved, other); }))

@@ -208,7 +208,10 @@ void UIBillboardManager::LayApart() {
     // Nearest first, each knowing its place in that order.
     nearestFirst.clear();
     for (Laid& one : inView) nearestFirst.push_back(&one);
-    std::ranges::stable_sort(nearestFirst, std::less{}, &Laid::distance);
+    // Of two as near, the one first in view first, as a stable sort would have them, without its buffer.
+    std::ranges::sort(nearestFirst, [](const Laid* one, const Laid* other) {
+        return one->distance < other->distance || (one->distance == other->distance && one < other);
+    });
     for (size_t order = 0; order < nearestFirst.size(); ++order) nearestFirst[order]->order = order;
     byLeftEdge.assign(nearestFirst.begin(), nearestFirst.end());
     std::ranges::sort(byLeftEdge, std::less{}, [&reach](const Laid* one) { return reach(*one).x; });
