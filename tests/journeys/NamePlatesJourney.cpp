@@ -222,6 +222,23 @@ TEST_F(Journey, NamePlatesStandApartSteadilyWhileTheCameraMoves) {
     Shot("apart.moved");
 }
 
+// One dancer stands right behind another, as a guest behind the host in a party: their plates hang on one spot, and
+// the one behind still finds its place above, though it takes its own height and the gap besides.
+TEST_F(Journey, NamePlateOfADancerRightBehindAnotherStandsClearOfIt) {
+    Start();
+    UIManager::CleanAllWnd();
+    SampleStage stage;
+    MakeSceneCamera(stage.camera);
+    Plates().ShowPlayerBillboard(Somebody(1, "Mia Bloom"), stage.AddDancer({0, 0, 0}, "idle").FindDescendant(kHead));
+    Plates().ShowPlayerBillboard(Somebody(2, "Nova Whirl"),
+                                 stage.AddDancer({0, 0, -0.6f}, "idle").FindDescendant(kHead));
+    StepSeconds(1);
+    EXPECT_THAT(PlatesOverPlates(), IsEmpty());
+    EXPECT_EQ(PlateOf(1).FindDescendant("drawn")->LocalPosition(), Vec3(0));
+    EXPECT_GT(PlateOf(2).FindDescendant("drawn")->LocalPosition().y, 0) << "above the nearer one";
+    Shot("behind");
+}
+
 uint32_t OwnId() {
     return Clients().CPlayer().RoleInfo()->RoleID;
 }

@@ -8,8 +8,6 @@
 namespace Modules::UI {
 namespace {
 
-/// Pixels left between a plate and what it stands clear of.
-constexpr float kGap = 4;
 /// A shift across costs this many times one along.
 constexpr float kAcrossWeight = 2;
 
@@ -27,10 +25,10 @@ void Candidates(float low, float high, std::span<const Rect> inTheWay, int axis,
                 std::vector<float>& into) {
     into.assign({0, screen.Min()[axis] - low, screen.Max()[axis] - high});
     for (const Rect& other : inTheWay) {
-        into.push_back(other.Max()[axis] + kGap - low);
-        into.push_back(other.Min()[axis] - kGap - high);
+        into.push_back(other.Max()[axis] + kPlateGap - low);
+        into.push_back(other.Min()[axis] - kPlateGap - high);
     }
-    std::erase_if(into, [reach](float shift) { return std::abs(shift) > reach; });
+    std::erase_if(into, [reach](float shift) { return std::abs(shift) > reach + kPlateGap; });
 }
 
 /// A shift, with its place among those found, which breaks a tie of costs as it was found.

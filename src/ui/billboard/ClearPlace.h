@@ -9,9 +9,13 @@
 
 namespace Modules::UI {
 
+/// Pixels left between a plate and what it stands clear of.
+constexpr float kPlateGap = 4;
+
 /// The shift, in pixels, that takes `plate` onto the screen and clear of every rectangle in its way, by no more than
-/// `reach` across and along: the shortest such, a shift across counting double, since it takes the plate from above
-/// what it names. None where no such place lies within reach. Rectangles that share no more than an edge only touch.
+/// `reach` across and along besides the gap it leaves: the shortest such, a shift across counting double, since it
+/// takes the plate from above what it names. A plate right over one of its own size therefore still finds the place
+/// beside it. None where no such place lies within reach. Rectangles that share no more than an edge only touch.
 std::optional<Vec2> ClearShift(const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen, Vec2 reach);
 
 }  // namespace Modules::UI

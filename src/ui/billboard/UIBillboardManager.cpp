@@ -33,6 +33,9 @@ constexpr float kMarginToStay = 4;
 constexpr float kMarginToGoBack = 8;
 /// How far a hall's plate may stand aside at the most, in its own breadths aside and heights along.
 constexpr float kFarthestForTheHall = 3;
+/// How far any other plate may, in the same measures: up or down twice its height, since one right behind another is
+/// drawn a little smaller and higher than the nearer one over it, and still stands over what it names from there.
+constexpr Vec2 kFarthestInACrowd{1, 2};
 
 template <class Plate>
 Handle<Plate> NewPlate(const UITemplateAssetBundleItem& asset, Handle<Node> root) {
@@ -200,10 +203,12 @@ void UIBillboardManager::LayApart() {
             plate->StandWhereItHangs();
         }
     }
-    // Not past its own breadth aside, nor past its height down or up, so that it still stands over what it names.
+    // Not past its own breadth aside, nor past twice its height down or up, and the gap it leaves, so that it still
+    // stands over what it names.
     const auto reach = [](const Laid& one) {
         const Rect& rect = one.placing.rect;
-        return Rect::FromCorners(rect.Min() - rect.Size(), rect.Max() + rect.Size());
+        const Vec2 farthest = kFarthestInACrowd * rect.Size() + kPlateGap;
+        return Rect::FromCorners(rect.Min() - farthest, rect.Max() + farthest);
     };
     // Nearest first, each knowing its place in that order.
     nearestFirst.clear();
@@ -254,8 +259,8 @@ void UIBillboardManager::LayApart() {
         // A hall's plate may go farther where nothing nearer leaves it room within its own size: the leaders stand
         // close, and one in front may hide one behind with its avatar.
         const Vec2 size = rect.Size();
-        const Vec2 farthest = one->ofTheHall ? kFarthestForTheHall * size : size;
-        const Rect area = Rect::FromCorners(rect.Min() - farthest, rect.Max() + farthest);
+        const Vec2 farthest = (one->ofTheHall ? Vec2(kFarthestForTheHall) : kFarthestInACrowd) * size;
+        const Rect area = Rect::FromCorners(rect.Min() - farthest - kPlateGap, rect.Max() + farthest + kPlateGap);
         // What is in the way: the nearer plates, then the nearer leaders' avatars, then the interface. The hall's few
         // plates look at every nearer one, a crowd's at those paired with them.
         inTheWay.clear();

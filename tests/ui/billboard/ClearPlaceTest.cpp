@@ -28,6 +28,7 @@ TEST(ClearPlaceTest, MovesAPlateTheShortestWayClearOfWhatItMeetsAndOntoTheScreen
         {"under a nearer plate, it goes down past its bottom, 4 pixels apart", {{380, 520, 120, 60}}, Vec2(0, -24)},
         {"a shift across counts double: 12 across beats 25 down", {{300, 519, 108, 60}}, Vec2(12, 0)},
         {"and 25 down beats 13 across", {{300, 519, 109, 60}}, Vec2(0, -25)},
+        {"right over one of its own size, as behind a player, it goes up past it", {kPlate}, Vec2(0, 44)},
         {"down into another, it goes down past both", {{380, 520, 120, 60}, {390, 480, 60, 30}}, Vec2(0, -64)},
         {"boxed in within reach, it has no place", {{300, 440, 300, 200}}, std::nullopt},
     };
