@@ -181,6 +181,12 @@ TEST_F(Journey, NamePlatesAreReusedAndNeverShared) {
     EXPECT_TRUE(first);
 }
 
+/// Mia Bloom (1) in the middle of the stage and Nova Whirl (2) where `second` says, each with her plate.
+void ShowTwoDancers(SampleStage& stage, Vec3 second) {
+    Plates().ShowPlayerBillboard(Somebody(1, "Mia Bloom"), stage.AddDancer({0, 0, 0}, "idle").FindDescendant(kHead));
+    Plates().ShowPlayerBillboard(Somebody(2, "Nova Whirl"), stage.AddDancer(second, "idle").FindDescendant(kHead));
+}
+
 // Two dancers stand side by side, one a step behind the other, and the camera glides past them: the plates never run
 // into each other, the nearer one never moves, and the other eases from frame to frame rather than jumping, and stays
 // where it stands once the camera holds still.
@@ -189,9 +195,7 @@ TEST_F(Journey, NamePlatesStandApartSteadilyWhileTheCameraMoves) {
     UIManager::CleanAllWnd();
     SampleStage stage;
     MakeSceneCamera(stage.camera);
-    Plates().ShowPlayerBillboard(Somebody(1, "Mia Bloom"), stage.AddDancer({0, 0, 0}, "idle").FindDescendant(kHead));
-    Plates().ShowPlayerBillboard(Somebody(2, "Nova Whirl"),
-                                 stage.AddDancer({0.5f, 0, -0.6f}, "idle").FindDescendant(kHead));
+    ShowTwoDancers(stage, {0.5f, 0, -0.6f});
     const Node& nearer = *PlateOf(1).FindDescendant("drawn");
     const Node& behind = *PlateOf(2).FindDescendant("drawn");
     Node& eye = stage.camera.GetNode();
@@ -229,9 +233,7 @@ TEST_F(Journey, NamePlateOfADancerRightBehindAnotherStandsClearOfIt) {
     UIManager::CleanAllWnd();
     SampleStage stage;
     MakeSceneCamera(stage.camera);
-    Plates().ShowPlayerBillboard(Somebody(1, "Mia Bloom"), stage.AddDancer({0, 0, 0}, "idle").FindDescendant(kHead));
-    Plates().ShowPlayerBillboard(Somebody(2, "Nova Whirl"),
-                                 stage.AddDancer({0, 0, -0.6f}, "idle").FindDescendant(kHead));
+    ShowTwoDancers(stage, {0, 0, -0.6f});
     StepSeconds(1);
     EXPECT_THAT(PlatesOverPlates(), IsEmpty());
     EXPECT_EQ(PlateOf(1).FindDescendant("drawn")->LocalPosition(), Vec3(0));
