@@ -501,7 +501,7 @@ TEST_F(Journey, ChatPrivateTabAsksForAPartnerFirst) {
     const Case cases[] = {
         {Language::English, "Private", "Choose a friend on the right to chat with.",
          "Choose someone to chat with first"},
-        {Language::Chinese, "私聊", "在右边选一位好友，和TA私聊吧", "请先选择聊天对象"},
+        {Language::Chinese, "私聊", "在右边选一位好友开始私聊吧", "请先选择聊天对象"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asks);

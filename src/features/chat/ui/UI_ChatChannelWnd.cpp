@@ -320,7 +320,7 @@ void UI_ChatChannelWnd::RefreshChatShow() {
     }
     // Without a partner the private tab has nothing to show, and nobody to send to, until one is chosen in the list.
     const bool asksForPartner = tag == EChatShowTag::Private && !m_curWhisperRoleSnap;
-    EmptyText->SetText(Localize(asksForPartner ? "在右边选一位好友，和TA私聊吧" : "这里还没有人说话，说点什么吧"));
+    EmptyText->SetText(Localize(asksForPartner ? "在右边选一位好友开始私聊吧" : "这里还没有人说话，说点什么吧"));
     ChatUnitRoot->SetActive(true);
     HornBtn->SetActive(tag != EChatShowTag::Private);
     ChatDFSSV->ShowAllItems({ChatInfoList.begin(), ChatInfoList.end()});
