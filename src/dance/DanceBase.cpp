@@ -225,9 +225,9 @@ void DanceBase::ReturnToScene(DanceType type) {
     switch (type) {
         case DanceType::TrainCamp: return scenes.EnterCapital();
         case DanceType::VOSGuide:
-            // The tutorial is danced from a waiting room that the server still holds the player in; leaving it brings
-            // her to the capital as leaving any room does, so that the capital is not shown with the room's number.
-            if (CurrentRoom().RoomType() == ERoomType::ERoomType_Common) return CurrentRoom().SendMsgQuitRoom();
+            // The tutorial is danced from a waiting room that the server holds the player in all along, with her seat
+            // and, for a host, the room itself; she comes back to it, as from any round danced there.
+            if (CurrentRoom().RoomType() == ERoomType::ERoomType_Common) return scenes.EnterWaitRoom();
             return scenes.EnterCapital();
         case DanceType::Yacht: return scenes.EnterDanceClub();
         default: return scenes.EnterWaitRoom();

@@ -120,7 +120,7 @@ TEST_F(Journey, DanceWithABrokenDancer) {
     log.TakeError("could not be loaded");
 }
 
-/// The tutorial has no round on the server to leave: it tells only the player, and ends in the capital.
+/// The tutorial has no round on the server to leave: it tells only the player, and ends in the room it was danced from.
 TEST_F(Journey, DanceGuideWithBrokenChart) {
     DanceFloor floor(*this);
     floor.OpenRoom();
@@ -133,7 +133,7 @@ TEST_F(Journey, DanceGuideWithBrokenChart) {
     EXPECT_TRUE(log.TakeError("cannot be loaded"));
     log.TakeError("not a bundle");
     TapText("OK");
-    WaitForScene(Common::SceneType::Main);
+    floor.WaitForRoom();
     EXPECT_TRUE(sandbox.Received<GameMsg_C2S_QuitHalfway>().empty());
     ExpectNothingLeft(*this);
     EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_vos_guide));
