@@ -68,7 +68,7 @@ TEST_F(Journey, Activities) {
     ASSERT_TRUE(Clients().CActivity().IsTargetAcitivtyOpen(EActivityType::eKeeprecharge));
 
     // The main screen's icon opens the hub, which lists the open activities of its kinds, one a frame.
-    TapText("Events", "ui_main");
+    TapText("Activities", "ui_main");
     WaitFor("ui_activity_hub");
     WaitUntil([] { return Centre() && Centre()->IsInit(); });
     EXPECT_THAT(Centre()->ListedTypes(), testing::Contains(EActivityType::eKeeprecharge));
@@ -184,7 +184,7 @@ TEST_F(Journey, Activities) {
 // elsewhere, which would leave the room empty. The tabs below the list's edge are brought up by moving it to its end.
 TEST_F(Journey, EveryTabOfTheActivityHubShowsItsActivity) {
     LogIn();
-    TapText("Events", "ui_main");
+    TapText("Activities", "ui_main");
     WaitFor("ui_activity_hub");
     WaitUntil([] { return Centre() && Centre()->IsInit(); });
     const std::vector<EActivityType> listed = Centre()->ListedTypes();

@@ -58,14 +58,14 @@ TEST_F(Journey, ActivityDayChange) {
     WaitForGone("ui_bp");
 
     // The hub open at the next midnight closes with its activity's window, and opens again with one tab a type.
-    TapText("Events", "ui_main");
+    TapText("Activities", "ui_main");
     WaitUntil([] { return HubCentre() && HubCentre()->IsInit(); });
     const std::vector<Common::EActivityType> before = HubCentre()->ListedTypes();
     ASSERT_FALSE(before.empty());
     sandbox.Run([](Sandbox::Game& game) { game.Advance(Sandbox::SecondsToMidnight(game)); });
     WaitUntil([&] { return lists == 2; });
     WaitUntil([] { return !UI::UIManager::ContainsShowing(UI::UIFlag::ui_activity_hub); });
-    TapText("Events", "ui_main");
+    TapText("Activities", "ui_main");
     WaitUntil([] { return HubCentre() && HubCentre()->IsInit(); });
     EXPECT_EQ(HubCentre()->ListedTypes(), before) << "every tab once, none left from the day before";
     StepSeconds(1);

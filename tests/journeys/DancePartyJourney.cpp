@@ -61,7 +61,7 @@ TEST_F(Journey, ShopEventsDanceParty) {
     WaitForGone("ui_choose_room");
 
     // The hub's tab opens the party in its room; the pool's five rewards come one a frame.
-    TapText("Events", "ui_main");
+    TapText("Activities", "ui_main");
     WaitFor("ui_activity_hub");
     TapText("Dancers' Party", "ui_activity_hub");
     WaitFor(In(kWnd, "reward4"));

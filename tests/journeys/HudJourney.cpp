@@ -392,6 +392,10 @@ TEST_F(Journey, MainScreenButtonsReadAsTheTitlesOfTheirWindows) {
         {hud_activity_sevendays, "ui_activity_sevenday", "btnClose"},
         {hud_menu_dressup, "ui_pinch_face", "btnBack"},
         {hud_menu_wish, "ui_lucky_surpise_club", "btnBack"},
+        // Titled by the gift that it holds for the player.
+        {hud_menu_welfare, "ui_activity_compensate", "btnClose"},
+        {hud_recharge_cumulative, "ui_cumulative_recharge", "mCloseBtn"},
+        {hud_activity_hub, "ui_activity_hub", "mCloseBtn"},
     };
     for (const Language language : {Language::English, Language::Chinese}) {
         SCOPED_TRACE(language == Language::English ? "en" : "zh");

@@ -117,7 +117,7 @@ TEST_F(Journey, RegularEvents) {
     WaitForGone("ui_activity_compensate");
 
     // The daily sign-in, a tab of the activity hub, takes day 1 and nothing more today.
-    TapText("Events", "ui_main");
+    TapText("Activities", "ui_main");
     WaitFor("ui_activity_hub");
     TapText("Daily Sign-in", "ui_activity_hub");
     WaitFor("ui_activity_daily_signin/mDailyCellRootList/slot0/cell/mBtnReceive");

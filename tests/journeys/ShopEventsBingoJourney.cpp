@@ -55,7 +55,7 @@ TEST_F(Journey, ShopEventsBingo) {
     });
     ASSERT_TRUE(Clients().CActivity().IsTargetAcitivtyOpen(Common::EActivityType::eBingo));
 
-    TapText("Events", "ui_main");
+    TapText("Activities", "ui_main");
     WaitFor("ui_activity_hub");
     TapText("Bingo", "ui_activity_hub");
     WaitFor(In("mTaskCellRoot/701/btnReceive"));

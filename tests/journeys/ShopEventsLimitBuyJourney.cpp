@@ -78,7 +78,7 @@ TEST_F(Journey, ShopEventsLimitBuy) {
     const uint32_t serum = Owned(kSerum), boxes = Owned(kSurpriseBox);
 
     // The hub's tab opens the sale: four offers, each with what is left of its limit.
-    TapText("Events", "ui_main");
+    TapText("Activities", "ui_main");
     WaitFor("ui_activity_hub");
     TapText("Flash Sale", "ui_activity_hub");
     WaitFor(Offer(4, "mExchangeBtn"));
@@ -188,7 +188,7 @@ TEST_F(Journey, ShopEventsLimitBuyStrikesTheFormerPrice) {
         SCOPED_TRACE(language == Language::English ? "en" : "zh");
         ChooseLanguage(language);
         LogIn();
-        TapText(Engine::Localize("活动"), "ui_main");
+        TapText(Engine::Localize("活动中心"), "ui_main");
         WaitFor("ui_activity_hub");
         TapText(Engine::Localize("限时抢购"), "ui_activity_hub");
         WaitFor(Offer(4, "mExchangeBtn"));

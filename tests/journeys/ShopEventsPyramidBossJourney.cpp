@@ -48,7 +48,7 @@ const ActivityPyramid& Pyramid() {
 }
 
 void OpenFromHub(Journey& journey, const char* tab) {
-    journey.TapText("Events", "ui_main");
+    journey.TapText("Activities", "ui_main");
     journey.WaitFor("ui_activity_hub");
     // A tab below the list's end is scrolled up into view first.
     journey.StepSeconds(0.5);

@@ -43,7 +43,7 @@ CurDiscountState DiscountState() {
 
 /// A tab below the list's end is scrolled to, as a player would.
 void OpenHubAt(Player& player, std::string_view tab) {
-    player.TapText("Events", "ui_main");
+    player.TapText("Activities", "ui_main");
     player.WaitFor("ui_activity_hub");
     player.StepSeconds(0.5);
     if (!Shows(tab, "ui_activity_hub")) player.Drag("ui_activity_hub/mScrollView", {0, 400});
