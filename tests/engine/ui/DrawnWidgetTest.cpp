@@ -280,30 +280,36 @@ TEST_F(DrawnWidgets, TextSurvivesTheGlyphSheetFillingUp) {
 }
 
 // A window whose drawing is switched off while another covers it keeps its widgets on; the sheet that fills up and
-// starts again meanwhile leaves it to find its glyphs anew once it draws again, not where they stood before.
+// starts again meanwhile leaves it to find its glyphs anew once it draws again, not where they stood before. The
+// icons of buttons and pills are glyphs of the same sheet, drawn by labels as letters are.
 TEST_F(DrawnWidgets, TextOfAPanelSwitchedOffWhileTheGlyphSheetStartsAgain) {
-    Panel& covered = ui.Add<Panel>();
-    Label& words = ui.AddLabel("Dance Hg", {}, {600, 200}, Handle<Component>(&covered));
-    words.SetFontSize(60);
-    Draw();
-    const Image before = shot;
-    covered.SetEnabled(false);
-
     Label& churn = ui.AddLabel("", {0, 900}, {1200, 1000});
     churn.SetFontSize(100);
     churn.SetOverflow(TextOverflow::Grow);
     char32_t next = U'一';
-    const unsigned generation = Service<GlyphSheet>().Generation();
-    while (Service<GlyphSheet>().Generation() == generation) {
-        std::string text;
-        for (int index = 0; index < 70; ++index) Utf8::Append(text, next++);
-        churn.SetText(text);
+    for (const char* shown : {"Dance Hg", "\uE87D \uE7F1 \uE5CF"}) {
+        SCOPED_TRACE(shown);
+        Panel& covered = ui.Add<Panel>();
+        Label& words = ui.AddLabel(shown, {}, {600, 200}, Handle<Component>(&covered));
+        words.SetFontSize(60);
+        Draw();
+        const Image before = shot;
+        covered.SetEnabled(false);
+
+        const unsigned generation = Service<GlyphSheet>().Generation();
+        while (Service<GlyphSheet>().Generation() == generation) {
+            std::string text;
+            for (int index = 0; index < 70; ++index) Utf8::Append(text, next++);
+            churn.SetText(text);
+            Draw();
+        }
+        churn.SetText("");
+        covered.SetEnabled(true);
+        Draw();
+        EXPECT_LE(WorstDifference(before, shot), 2);
+        covered.GetNode().Destroy();
         Draw();
     }
-    churn.SetText("");
-    covered.SetEnabled(true);
-    Draw();
-    EXPECT_LE(WorstDifference(before, shot), 2);
 }
 
 // Once the device holds the sheet, nobody keeps a copy of its pixels: new glyphs go to the device a rectangle at a
