@@ -10,6 +10,7 @@
 #include "engine/ui/Frame.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "features/function/ClientFunctionTips.h"
 #include "features/guide/ui/UI_GuidDiscriptionWnd.h"
 #include "features/guide/ui/UI_GuidWnd.h"
 #include "features/room/RoomMessages.h"
@@ -282,6 +283,8 @@ TEST_F(Journey, FirstLoginGuideSkipped) {
     Shot("skipped");
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_SkipGuide>().size(), 1u);
     EXPECT_TRUE(Clients().CPlayer().Guide().FinishStrongGuide);
+    // Skipped is finished, for the questionnaire that asks about the guide as well.
+    EXPECT_THAT(Clients().CFuncTip().Checked, testing::Contains(Client::ClientFunctionTips::QuestType::NU));
     Tap("ui_item_reward/btnOk");
 
     // The skip ends the whole guide: the waiting room's own guide is passed with the main chain, and the room offers
