@@ -29,9 +29,7 @@
 #include "platform/Files.h"
 #include "resources/AssetFolders.h"
 #include "resources/loaders/UILoaders.h"
-#include "sandbox/player/Profile.h"
 #include "sandbox/room/Company.h"
-#include "sandbox/room/Room.h"
 #include "scene/RoomView.h"
 #include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Duet.h"
@@ -51,8 +49,6 @@ using Level = eNoteJudgeLevel;
 using RoundScore = Network::GameMsg_C2S_SyncRoundScore;
 
 constexpr Key kKeys[] = {Key::D, Key::F, Key::J, Key::K};
-/// The waiting room's own guide, which offers the first dance.
-constexpr uint16_t kWaitingRoomGuide = 1006;
 using Channel = eVOSChannel;
 
 /// The combo's count and captions lie on the backing that keeps what the stage draws behind from showing through.
@@ -650,18 +646,11 @@ TEST_F(Journey, DanceVosSwipesAddUp) {
     controller->CheckPress(key, false);
 }
 
-/// The tutorial: its pages, then the first-steps song on its own, with no hand-shake, and the guide step reported. It
-/// is danced from her own room with another player in it, and she comes back to that room, still its host.
+/// The tutorial: its pages, then the first-steps song on its own, with no hand-shake, and the guide step reported.
 TEST_F(Journey, DanceGuide) {
-    LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
-        game.State<Sandbox::Company>().isExpected = false;
-        std::erase(role.Section<Sandbox::Profile>().guide.m_setWeakGuide, kWaitingRoomGuide);
-    });
     DanceFloor floor(*this);
-    floor.rivals = 1;
     floor.OpenRoom();
     const uint32_t room = CurrentRoom().RoomNumb();
-    const uint32_t self = Clients().CPlayer().RoleInfo()->RoleID;
     sandbox.ForgetReceived();
     struct Hints : Object {
         std::vector<VOSNotePtr> notes;
@@ -669,10 +658,7 @@ TEST_F(Journey, DanceGuide) {
     Events().Subscribe<OnVosGuideCreateNoteEventArgs>(
         Bind(&hints, [&hints](const OnVosGuideCreateNoteEventArgs& event) { hints.notes.push_back(event.NextNote); }));
     const auto guideStep = [&](int step) { return log.Contains(fmt::format("\"c_g_idx\":{}", step)); };
-    // The waiting room's own guide offers it.
-    WaitFor("ui_guid_discription/mNextTips");
-    Tap("ui_guid_discription/mNextTips");
-    Tap("ui_first_guid_dance/EnterDanceGuid");
+    Dances().StartGuideDance_VOS();
 
     WaitFor("ui_vos_guide/dialogRoot");
     EXPECT_TRUE(guideStep(910));
@@ -706,23 +692,11 @@ TEST_F(Journey, DanceGuide) {
     Shot("hint");
     for (size_t i = 0; i < player.notes.size(); ++i) player.Play(i);
     EXPECT_FALSE(guideStep(912));
+    // Back in the room that she danced it from, which she never left.
     floor.WaitForRoom();
     EXPECT_TRUE(guideStep(912));
-    EXPECT_TRUE(sandbox.Received<Network::GameMsg_C2S_QuitRoom>().empty());
     EXPECT_EQ(CurrentRoom().RoomNumb(), room);
-    EXPECT_TRUE(CurrentRoom().SelfInfo()->m_bHost);
-    sandbox.Run([&](Sandbox::Game& game) {
-        Sandbox::Room* held = game.State<Sandbox::Rooms>().Of(self);
-        ASSERT_NE(held, nullptr);
-        EXPECT_EQ(held->id, room);
-        ASSERT_NE(held->Host(), nullptr);
-        EXPECT_EQ(held->Host()->Id(), self);
-        EXPECT_EQ(held->members.size(), 2u);
-    });
-    WaitFor("ui_room_wait");
-    StepSeconds(2);
-    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_guid_discription)) << "the first dance is not offered again";
-    Shot("back in the room");
+    EXPECT_TRUE(sandbox.Received<Network::GameMsg_C2S_QuitRoom>().empty());
 
     // A finger for each single, the head of each double and the start of each long note; none for slides.
     std::vector<VOSNotePtr> hinted;

@@ -5,6 +5,7 @@
 #include "commons/player/ClientPlayerGuide.h"
 #include "commons/player/PlayerMessages.h"
 #include "core/module/ClientSystemManager.h"
+#include "core/module/DanceRound.h"
 #include "core/settings/SettingManager.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Frame.h"
@@ -13,9 +14,12 @@
 #include "features/function/ClientFunctionTips.h"
 #include "features/guide/ui/UI_GuidDiscriptionWnd.h"
 #include "features/guide/ui/UI_GuidWnd.h"
+#include "features/room/ClientRoom.h"
 #include "features/room/RoomMessages.h"
 #include "sandbox/guide/Guide.h"
 #include "sandbox/player/Profile.h"
+#include "sandbox/room/Company.h"
+#include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Guide.h"
 #include "tests/journeys/harness/Journey.h"
@@ -92,6 +96,17 @@ void ReadPages(Journey& journey, int pages) {
         journey.Tap("ui_guid_discription/mNextTips");
     }
     journey.WaitForGone("ui_guid_discription");
+}
+
+/// Takes the first dance that the waiting room's guide offers, through its page and the tutorial's, to the count-down.
+void TakeTheFirstDance(Journey& journey) {
+    ReadPages(journey, 1);
+    journey.Tap("ui_first_guid_dance/EnterDanceGuid");
+    journey.Tap("ui_vos_guide/dialogRoot");
+    for (int page = 0; page < 2; ++page) journey.Tap("ui_vos_guide/helpRoot/rightArrow/btnTurnRight");
+    journey.TapText("Let's dance");
+    journey.WaitForText("Now let us try it!");
+    journey.Tap("ui_vos_guide/dialogRoot");
 }
 
 TEST_F(Journey, FirstLoginGuide) {
@@ -257,18 +272,63 @@ TEST_F(Journey, TheGuidedFirstDanceIsTitledWithoutAMode) {
     Tap("ui_choose_room/btnCreateRoom");
     Tap("ui_create_room/btnCreateRoom");
     WaitFor("ui_guid_discription");
-    ReadPages(*this, 1);
-    Tap("ui_first_guid_dance/EnterDanceGuid");
-    Tap("ui_vos_guide/dialogRoot");
-    for (int page = 0; page < 2; ++page) Tap("ui_vos_guide/helpRoot/rightArrow/btnTurnRight");
-    TapText("Let's dance");
-    WaitForText("Now let us try it!");
-    Tap("ui_vos_guide/dialogRoot");
+    TakeTheFirstDance(*this);
     WaitUntil([] { return Shows("Easy", "ui_dance_info"); });
     EXPECT_FALSE(IsShown("ui_dance_info/lblMode"));
     // The difficulty stands under the middle of the title in the mode's place.
     EXPECT_NEAR(ScreenCenter(Find("ui_dance_info/lblDiff")).x, ScreenCenter(Find("ui_dance_info/lblName")).x, 1);
     Shot("title card");
+}
+
+// The first dance is offered in her own room, with another player in it. She dances it alone and comes back to that
+// room, its host as before, where he has waited beside her all along.
+TEST_F(Journey, TheGuidedFirstDanceFromHerOwnRoomEndsBackInIt) {
+    // Longer than the tutorial's song.
+    constexpr double kSongAtMost = 90;
+    Duet duet(*this, [](Sandbox::Game& game, Sandbox::Role& role) {
+        game.State<Sandbox::Company>().isExpected = false;
+        if (role.name == Duet::kFirstName) {
+            std::erase(role.Section<Sandbox::Profile>().guide.m_setWeakGuide, kWaitingRoomGuide);
+        }
+    });
+    const auto seatedHost = [] {
+        for (const auto& player : Clients().CRoom().CurrRoomData().AllPlayer()) {
+            if (player->m_bHost) return player->m_strRoleName;
+        }
+        return std::string();
+    };
+    uint32_t room = 0;
+    duet.First([&] {
+        Tap(NavControl::getNavControl("hud_menu_room")->GetNode());
+        Tap("ui_choose_room/btnCreateRoom");
+        Tap("ui_create_room/btnCreateRoom");
+        WaitFor("ui_guid_discription");
+        room = Clients().CRoom().CurrRoomData().RoomNumb();
+    });
+    duet.Second([&] {
+        Tap(NavControl::getNavControl("hud_menu_room")->GetNode());
+        TapText("001");
+        WaitFor("ui_room_wait");
+        EXPECT_EQ(seatedHost(), Duet::kFirstName);
+    });
+    duet.First([&] {
+        TakeTheFirstDance(*this);
+        WaitUntil([] { return !IsInDance() && IsShown("ui_room_wait/btnStart"); }, kSongAtMost);
+        EXPECT_EQ(Clients().CRoom().CurrRoomData().RoomNumb(), room);
+        EXPECT_EQ(seatedHost(), Duet::kFirstName);
+        EXPECT_EQ(Text("seat1/lblName"), Duet::kSecondName);
+        EXPECT_TRUE(sandbox.Received<Network::GameMsg_C2S_QuitRoom>().empty());
+        StepSeconds(2);
+        EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_guid_discription)) << "the first dance is not offered again";
+        Shot("back in her room");
+    });
+    duet.Second([&] {
+        StepSeconds(1);
+        EXPECT_EQ(seatedHost(), Duet::kFirstName) << "he did not become the host";
+        EXPECT_FALSE(IsShown("ui_room_wait/btnStart"));
+        EXPECT_EQ(Clients().CRoom().CurrRoomData().AllPlayer().size(), 2u);
+        Shot("his view");
+    });
 }
 
 TEST_F(Journey, FirstLoginGuideSkipped) {
