@@ -780,11 +780,12 @@ private:
         return best;
     }
 
-    /// Through the tutorial as a player goes: its greeting, its pages and its song, which ends in the capital. Lags and
-    /// drops come as in any song.
+    /// Through the tutorial as a player goes: its greeting, its pages and its song, which ends in the room it was danced
+    /// from. Lags and drops come as in any song.
     bool FollowTheTutorial() {
         Note("follow the tutorial");
-        for (int frames = 0; frames < kLongestSong && !IsHome(); frames += kLookEvery) {
+        const auto isOver = [] { return !Modules::Dances().Dance() && IsSceneSettled(); };
+        for (int frames = 0; frames < kLongestSong && !isOver(); frames += kLookEvery) {
             NoteWindows();
             if (Shows(Localize(kLostKey))) return false;
             if (TapIfShown("ui_vos_guide/dialogRoot") || TapIfShown("ui_vos_guide/btnGoDancing") ||
@@ -795,7 +796,7 @@ private:
             Mischief(kLagsInASong, kDropsInASong);
             Wait(kLookEvery);
         }
-        return IsHome();
+        return isOver();
     }
 
     bool Rest(double seconds) {
