@@ -66,8 +66,8 @@ uint32_t Biased(float value) {
 
 /// How many renderers ahead of the one being culled and submitted the processor is asked to fetch one's memory, and
 /// how much of it: what culling and submitting read of a renderer lies in its first bytes. A little later, once those
-/// have come, its node and its list of materials are asked for, and the renderer itself asks for what it reads
-/// elsewhere, and later still for what those point to. The processor fetches while the renderers before it are worked
+/// have come, its list of materials is asked for, and the renderer itself asks for what it reads elsewhere, its node
+/// among them, and later still for what those point to. The processor fetches while the renderers before it are worked
 /// on, where otherwise each would wait for its own memory in turn. Asking past the end of a smaller renderer or node
 /// reads nothing and can do no harm.
 constexpr size_t kFetchAhead = 8;
@@ -674,7 +674,6 @@ const DrawList& Collect(const Camera& camera, float aspect) {
         if (index + kFetchAhead < onLayers.size()) FetchAhead(onLayers[index + kFetchAhead]);
         if (index + kFetchPartsAhead < onLayers.size()) {
             const Renderer* ahead = onLayers[index + kFetchPartsAhead];
-            Engine::FetchAhead(&ahead->GetNode(), Node::kPlacementBytes);
             if (isExpectedSeen(*ahead)) {
                 FetchMaterialList(*ahead);
                 ahead->FetchParts();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/base/FetchAhead.h"
 #include "engine/base/Service.h"
 #include "engine/reflect/Class.h"
 #include "engine/render/Camera.h"
@@ -52,6 +53,14 @@ bool NearViewNote::IsNearView() const {
 
 bool Renderer::IsNearView() const {
     return WasNearAViewIn(m_nearViewFrame);
+}
+
+void Renderer::FetchParts() const {
+    FetchAhead(&GetNode(), Node::kPlacementBytes);
+}
+
+void Renderer::FetchBoundsParts() const {
+    FetchAhead(&GetNode(), Node::kPlacementBytes);
 }
 
 float Renderer::ShareOfView() const {

@@ -36,13 +36,14 @@ class Renderer : public Component {
     /// In the world. Without bounds a renderer is never culled.
     virtual std::optional<BoundingSphere> WorldBounds() const { return std::nullopt; }
     /// Asks the processor to start fetching what `WorldBounds` and `Submit` will read outside the renderer itself, a
-    /// few renderers before they are read, so that it arrives while the others are worked on. It changes nothing.
-    virtual void FetchParts() const {}
+    /// few renderers before they are read, so that it arrives while the others are worked on. It changes nothing. By
+    /// default, the placement of its node.
+    virtual void FetchParts() const;
     /// The same for what those parts point to, asked for a little later, once they have come.
     virtual void FetchPartsOfParts() const {}
     /// The same as these two for what `WorldBounds` alone reads, for a renderer that no view is expected to show: what
     /// only `Submit` reads of a skin that is culled would fill the caches for nothing.
-    virtual void FetchBoundsParts() const {}
+    virtual void FetchBoundsParts() const;
     virtual void FetchBoundsPartsOfParts() const {}
 
     /// How far outside a view a renderer still counts as near it, in metres.

@@ -51,8 +51,10 @@ std::optional<BoundingSphere> SkinnedMeshRenderer::WorldBounds() const {
     return bounds.Transformed(MatrixProductRows(bones[*anchor].Get()->WorldMatrix(), mesh->BindPoseRows()[*anchor]));
 }
 
-// The list of bones and the pose, which each skin has of its own, and the mesh, which a crowd wears in many kinds.
+// The list of bones and the pose, which each skin has of its own, the mesh, which a crowd wears in many kinds, and the
+// node, whose world matrix every call carries.
 void SkinnedMeshRenderer::FetchParts() const {
+    Renderer::FetchParts();
     FetchAhead(mesh.get(), kMeshBytes);
     FetchAhead(bones.data(), bones.size() * sizeof(Handle<Node>));
     // The pose is written over, so its lines are asked for as ones to be written.
@@ -69,8 +71,11 @@ void SkinnedMeshRenderer::FetchPartsOfParts() const {
     }
 }
 
-// The mesh and the first bones' handles: the anchor is mostly the first bone, or the root near the front.
+// The mesh and the first bones' handles: the anchor is mostly the first bone, or the root near the front. The node is
+// read only by a skin without bones: a crowd's culled skins are most of a view's renderers, and their nodes would
+// take three lines each for nothing.
 void SkinnedMeshRenderer::FetchBoundsParts() const {
+    if (bones.empty()) Renderer::FetchBoundsParts();
     FetchAhead(mesh.get(), kMeshBytes);
     FetchAhead(bones.data(), std::min(bones.size(), kBoundsBonesFetched) * sizeof(Handle<Node>));
 }
