@@ -431,7 +431,7 @@ void CopyIntoWindow(GlDevice& device, const RenderTexture& picture, const StillR
 /// copying those into the window.
 void LayWhole(GlDevice& device, const StillRun& run, bool copiesOpaqueParts) {
     if (copiesOpaqueParts) {
-        // Whatever of it a later picture hides is copied all the same: a copy costs little.
+        // What a later picture hides is left out of the copies, as it is of the calls.
         for (const StillRun::Rect& part : run.opaqueParts) {
             CopyIntoWindow(device, *run.picture, part, run.rect.x + part.x, run.rect.y + part.y);
         }

@@ -593,6 +593,46 @@ TEST_F(DrawnWidgetsInAWindow, AStillPictureIsCopiedInWhereItIsOpaque) {
     EXPECT_FALSE(run.opaqueParts.empty());
 }
 
+// A still backdrop over the whole window is copied into it in place of the window's clearing, and only around the box
+// that a later picture lays over it; with a layer that changes in every frame between them, the frame looks as
+// drawing its calls does.
+TEST_F(DrawnWidgetsInAWindow, AStillBackdropIsCopiedInOnlyAroundWhatIsLaidOverIt) {
+    const auto alone = [&]() -> Handle<Component> { return Handle<Component>(ui.Add<Panel>()); };
+    // Of a colour at every pixel, so that a part copied from elsewhere in the picture shows.
+    Image colours(Screen::Size().x, Screen::Size().y);
+    for (int y = 0; y < colours.Height(); ++y) {
+        for (int x = 0; x < colours.Width(); ++x) {
+            colours.At(x, y) =
+                Color32{static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(x ^ y), 255};
+        }
+    }
+    const auto pixels = std::make_shared<Texture>(colours);
+    pixels->filter = TextureFilter::Point;
+    Picture& back = ui.Add<Picture>({}, alone());
+    back.SetSize(Vec2(Screen::Size()) / UiRoot::PixelsPerUnit());
+    back.SetTexture(pixels);
+    Sprite& below = ui.AddSprite("plain", {-200, 0}, {600, 300}, alone());
+    Sprite& box = ui.AddSprite("plain", {100, 20}, {400, 200}, alone());
+    box.SetColor(Color::FromBytes(90, 30, 120));
+    const auto step = [&](int frame) {
+        below.SetColor(frame % 2 ? Color{0, 1, 0, 0.7f} : Color{1, 0, 0, 0.7f});
+        Draw();
+    };
+    step(0);
+    const Image drawn = shot;
+    for (int frame = 1; frame <= StillLayers::kSettlingFrames + 2; ++frame) step(frame);
+    step(0);
+
+    const Camera& camera = *World::Current().Find("UIRoot/UICamera")->GetComponent<Camera>();
+    ASSERT_TRUE(camera.KeptStillLayers());
+    const std::span<StillRun> runs = camera.KeptStillLayers()->Runs();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].hiding.width, Screen::Size().x);
+    EXPECT_EQ(runs[0].hiding.height, Screen::Size().y);
+    EXPECT_GT(runs[1].hiding.width, 0);
+    EXPECT_LE(WorstDifference(drawn, shot), 2) << "the frame shows otherwise than drawing its calls";
+}
+
 // A picture that is opaque over part of the screen hides what is drawn before it there, which is then left out of
 // those calls; what they draw beside it, and the frame as a whole, look as they did.
 TEST_F(DrawnWidgets, WhatAStillPictureCoversOpaquelyIsLeftOutOfTheCallsBelowIt) {

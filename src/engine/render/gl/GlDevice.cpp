@@ -49,6 +49,28 @@ const Texture* TextureFor(std::string_view sampler, const DrawCall& call, const 
     return texture ? texture : shader.Defaults().FindTexture(sampler);
 }
 
+bool IsHiding(const glm::ivec4& hidden) {
+    return hidden.z > 0 && hidden.w > 0;
+}
+
+/// Calls `visit` with the parts of `area` that lie outside `hidden`, rectangles as x, y, width and height: the rows
+/// below and above it, and the columns beside it between them.
+template <typename Visit>
+void ForEachPartAround(const glm::ivec4& hidden, const glm::ivec4& area, Visit visit) {
+    const int left = area.x, bottom = area.y, right = area.x + area.z, top = area.y + area.w;
+    const int hiddenBottom = std::clamp(hidden.y, bottom, top);
+    const int hiddenTop = std::clamp(hidden.y + hidden.w, bottom, top);
+    const int hiddenLeft = std::clamp(hidden.x, left, right);
+    const int hiddenRight = std::clamp(hidden.x + hidden.z, left, right);
+    const glm::ivec4 parts[] = {{left, bottom, area.z, hiddenBottom - bottom},
+                                {left, hiddenTop, area.z, top - hiddenTop},
+                                {left, hiddenBottom, hiddenLeft - left, hiddenTop - hiddenBottom},
+                                {hiddenRight, hiddenBottom, right - hiddenRight, hiddenTop - hiddenBottom}};
+    for (const glm::ivec4& part : parts) {
+        if (part.z > 0 && part.w > 0) visit(part);
+    }
+}
+
 ShaderVariant VariantFor(const DrawCall& call, const ViewSettings& view, const Shader& shader) {
     const Texture* mainTexture = TextureFor(kMainTexture, call, shader);
     return {.pass = call.pass,
@@ -108,22 +130,14 @@ void GlDevice::Draw(const DrawCall& call, const ViewSettings& view) {
     BindTextures(program, call, shader);
     ApplyState(shader.State(), *call.objectToWorld, m_depthIsClear);
     GlMesh& mesh = call.mesh->m_gpu.On<GlMesh>(m_lifetime);
-    if (m_hidden.z <= 0 || m_hidden.w <= 0) {
+    if (!IsHiding(m_hidden)) {
         mesh.Draw(*call.mesh, call.submesh);
     } else {
-        // The rows below and above what is hidden, and the columns beside it between them.
-        const glm::ivec4 hidden = m_hidden;
-        const glm::ivec2 size = m_targetSize;
-        const glm::ivec4 parts[] = {{0, 0, size.x, hidden.y},
-                                    {0, hidden.y + hidden.w, size.x, size.y - hidden.y - hidden.w},
-                                    {0, hidden.y, hidden.x, hidden.w},
-                                    {hidden.x + hidden.z, hidden.y, size.x - hidden.x - hidden.z, hidden.w}};
         glEnable(GL_SCISSOR_TEST);
-        for (const glm::ivec4& part : parts) {
-            if (part.z <= 0 || part.w <= 0) continue;
+        ForEachPartAround(m_hidden, {0, 0, m_targetSize.x, m_targetSize.y}, [&](const glm::ivec4& part) {
             glScissor(part.x, part.y, part.z, part.w);
             mesh.Draw(*call.mesh, call.submesh);
-        }
+        });
         glDisable(GL_SCISSOR_TEST);
     }
     if (shader.State().depth == DepthMode::Write) m_depthIsClear = false;
@@ -192,11 +206,20 @@ bool GlDevice::KeepsLikeWindow(const RenderTexture& texture) {
 
 void GlDevice::CopyIntoWindow(const RenderTexture& source, int sourceX, int sourceY, int x, int y, int width,
                               int height) {
+    // A copy of the whole window leaves nothing of a colour that it was to be cleared to, as a backdrop's does.
+    const bool coversTheWindow = x <= 0 && y <= 0 && x + width >= m_targetSize.x && y + height >= m_targetSize.y;
+    if (m_windowClearing && coversTheWindow) m_windowClearing->color.reset();
     if (m_windowClearing) ClearWindowNow();
     Uploaded(source).BindForReading();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(sourceX, sourceY, sourceX + width, sourceY + height, x, y, x + width, y + height,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const auto copy = [&](const glm::ivec4& part) {
+        const int fromX = sourceX + part.x - x, fromY = sourceY + part.y - y;
+        glBlitFramebuffer(fromX, fromY, fromX + part.z, fromY + part.w, part.x, part.y, part.x + part.z,
+                          part.y + part.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    };
+    // What is to be covered later is left out, as a call leaves it out: each pixel copied costs a read and a write.
+    if (IsHiding(m_hidden)) return ForEachPartAround(m_hidden, {x, y, width, height}, copy);
+    copy({x, y, width, height});
 }
 
 void GlDevice::ClearWindowNow() {
@@ -204,10 +227,13 @@ void GlDevice::ClearWindowNow() {
     const Clearing clearing = *std::exchange(m_windowClearing, std::nullopt);
     m_drawsIntoWindow = true;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    Clear(clearing.color, clearing.depth && clearing.color);
+    // A graphics card clears colour and depth best at once; a software driver writes each pixel's depth as it clears
+    // it, and a frame whose calls write none, as an interface's, is spared that.
+    const bool clearsDepthNow = clearing.depth && clearing.color && !m_isSoftware;
+    if (clearing.color) Clear(clearing.color, clearsDepthNow);
     if (!clearing.depth) return;
     m_depthIsClear = true;
-    m_windowDepthOwed = !clearing.color;
+    m_windowDepthOwed = !clearsDepthNow;
 }
 
 Image GlDevice::ReadWindowPixels(int width, int height) {

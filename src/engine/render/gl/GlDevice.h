@@ -41,7 +41,7 @@ public:
     void ReadPixels(const RenderTexture& source, int first, int rows, std::span<Color32> into);
     /// Directs the following draw calls into the window's back buffer, of this size in pixels. What is asked to be
     /// cleared is cleared as the next call is drawn into it, so that a frame that draws nothing leaves it as it was;
-    /// depth cleared without colour, as the next call that writes depth is.
+    /// depth cleared without colour, or with it where the processor draws, as the next call that writes depth is.
     void BeginWindow(int width, int height, const std::optional<Color>& clearColor = {}, bool clearDepth = false);
     /// Makes the target, or the window's back buffer where there is none, a copy of `source` of the same size, its
     /// colour and its depth, in place of clearing it. False where the device cannot copy the one into the other.
@@ -50,7 +50,8 @@ public:
     /// upside down.
     bool KeepsLikeWindow(const RenderTexture& texture);
     /// Copies a rectangle of `source`, which keeps its pixels as the window does, into the same place of the window's
-    /// back buffer, pixel for pixel and colour only: a software driver copies it as memory.
+    /// back buffer, pixel for pixel and colour only: a software driver copies it as memory. What is hidden is left out,
+    /// as it is of a call, and a copy of the whole window takes the place of clearing its colour.
     void CopyIntoWindow(const RenderTexture& source, int sourceX, int sourceY, int x, int y, int width, int height);
     /// Clears what the window still has to be cleared, for a frame that is shown although nothing was drawn into it.
     void ClearWindowNow();
