@@ -4,12 +4,14 @@
 
 #include <fmt/format.h>
 
+#include "character/preview/UIPlayer.h"
 #include "commons/items/ClientItem.h"
 #include "commons/player/ClientPlayer.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_hud_config.h"
 #include "engine/reflect/Enum.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Localization.h"
@@ -50,6 +52,7 @@
 #include "ui/UIModule.h"
 #include "ui/billboard/Billboard_Player.h"
 #include "ui/billboard/UIBillboardManager.h"
+#include "ui/widgets/UICharacterTextureCtrl.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules {
@@ -251,6 +254,13 @@ TEST_F(Journey, ClubPlacesAgreeBetweenTheListAndTheBoard) {
     WaitUntil([&] { return PlacesFromTheTop("ui_dance_base/rankCtrl", "labRankValue") == board; });
     EXPECT_EQ(Text("ui_dance_base/rankCtrl/labMyRank"), "NO.4");
     EXPECT_EQ(Text("ui_dance_base/rankCtrl/labMyValue"), "0");
+    // The chosen club's leader stands beside the board in a picture of the shape of its view, not squeezed into it.
+    const auto view = Find("ui_dance_base/rankCtrl/characterCtrl").GetComponent<UI::UICharacterTextureCtrl>();
+    WaitUntil([&] { return view->TargetPlayer() && view->TargetPlayer()->PlayerCamer(); });
+    const Engine::Handle<Engine::Camera> portrait = view->TargetPlayer()->PlayerCamer()->GetComponent<Engine::Camera>();
+    ASSERT_TRUE(portrait->target);
+    const Engine::Vec2 shown = view->ui_Tx->Size();
+    EXPECT_NEAR(float(portrait->target->Width()) / float(portrait->target->Height()), shown.x / shown.y, 0.01f);
     Shot("board");
 
     // Fame moves a club up both, and of equal fame the club founded first stands higher.

@@ -13,21 +13,19 @@
 #include "features/club/ClientDanceClub.h"
 #include "types/RankingType.h"
 #include "ui/UIModule.h"
+#include "ui/message/UIMessageMgr.h"
 #include "ui/widgets/EffectCtrl.h"
 #include "ui/widgets/Paging.h"
 #include "ui/widgets/RecyclingList.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/widgets/UICharacterTextureCtrl.h"
 #include "ui/widgets/UI_TagManager.h"
-#include "ui/message/UIMessageMgr.h"
 #include "ui/window/UIDefined.h"
 
 namespace Modules::UI {
 namespace {
 
 using enum ERankingDetailType;
-
-constexpr uint32_t kPortraitWidth = 1067, kPortraitHeight = 600;
 
 }  // namespace
 
@@ -149,8 +147,8 @@ void UI_DanceClubRankCtrl::OnTagChooseHandle(int index) {
 void UI_DanceClubRankCtrl::GetRankData() {
     PATCHABLE(UI_DanceClubRankCtrl::GetRankData);
     Client::ClientRank& rank = Clients().CRank();
-    rank.SendGetRankData(PeriodOf(currIndex), ERankingType::ERankingType_DanceTroupe, Client::ClientRank::PerPageMaxCount,
-                         rank.currPage);
+    rank.SendGetRankData(PeriodOf(currIndex), ERankingType::ERankingType_DanceTroupe,
+                         Client::ClientRank::PerPageMaxCount, rank.currPage);
 }
 
 void UI_DanceClubRankCtrl::OnSlideFinish(int page) {
@@ -236,8 +234,8 @@ void UI_DanceClubRankCtrl::OnModelReady(UIPlayer& shown, uint32_t request) {
     if (request != m_modelRequest || shownModelRole == 0)
         return AppInterface::UIModule->PlayerManager()->DestroyUIPlayer(shown.Number());
     mSelfCharacter = shown;
-    shown.CreateRoleCamera(kPortraitWidth, kPortraitHeight);
-    characterCtrl->set_TargetPlayer(shown);
+    // The portrait is drawn at the size of the view that shows it: a picture of another shape was squeezed into it.
+    characterCtrl->ShowPreview(shown);
     // The preview answers at once; its model loads on.
     m_showingModel.Stop();
     m_showingModel = StartRoutine(ShowModel());
