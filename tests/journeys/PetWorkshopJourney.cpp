@@ -16,6 +16,7 @@
 #include "data/tables/Config_t_sprite.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Frame.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -408,6 +409,12 @@ TEST_F(Journey, PetPreviewSeatsThePlayerOnTheMount) {
     EXPECT_EQ(mount, 82201u) << "the cloud";
     EXPECT_FALSE(IsShown("ui_pet_preview/petTxCtrl")) << "the player rides in the pet's place";
     StepSeconds(1.5);
+    // She keeps her proportions: the wide camera's picture is cut to the tall frame, not squeezed into it.
+    const Engine::Picture& portrait =
+        *Find("ui_pet_preview/characterCtrl").GetComponent<UI::UICharacterTextureCtrl>()->ui_Tx;
+    const Engine::Vec2 seen =
+        portrait.Uv().Size() * Engine::Vec2(portrait.GetTexture()->Width(), portrait.GetTexture()->Height());
+    EXPECT_NEAR(seen.x / seen.y, portrait.Width() / portrait.Height(), 0.01f);
     // The cloud is drawn by the preview's own camera, not only worn.
     const auto shown = Find("ui_pet_preview/characterCtrl").GetComponent<UI::UICharacterTextureCtrl>()->TargetPlayer();
     const Engine::Handle<Engine::Node> cameraNode = shown->PlayerCamer();

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace Modules::UI {
@@ -21,6 +22,13 @@ std::optional<float> PinchDistance() {
 }
 
 }  // namespace
+
+Rect MiddleWithProportionsOf(Vec2 frame, int width, int height) {
+    if (frame.x <= 0 || frame.y <= 0 || width <= 0 || height <= 0) return {0, 0, 1, 1};
+    const float shown = (frame.x / frame.y) / (float(width) / float(height));
+    if (shown >= 1) return {0, (1 - 1 / shown) / 2, 1, 1 / shown};
+    return {(1 - shown) / 2, 0, shown, 1};
+}
 
 REFLECT(UICharacterTextureCtrl);
 
@@ -65,6 +73,9 @@ void UICharacterTextureCtrl::Init() {
     ui_Tx->SetEnabled(HasModel());
     ui_Tx->SetTexture(m_Ca ? m_Ca->target : nullptr);
     if (!HasModel()) return;
+    // A camera of other proportions than the picture, as a wide portrait in a tall frame, is cut rather than squeezed.
+    if (m_Ca->target)
+        ui_Tx->SetUv(MiddleWithProportionsOf(ui_Tx->Size(), m_Ca->target->Width(), m_Ca->target->Height()));
 
     SetCameraTypeOfValue(targetPlayer->CameraType());
     targetPlayer->PlayerModelTrans()->SetLocalRotation(targetPlayer->DefaultRootRotate());

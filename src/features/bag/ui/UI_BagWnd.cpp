@@ -77,15 +77,6 @@ constexpr float kSubTabSpring = 8;
 constexpr float kSubTabWidth = 90;
 constexpr int kRoleCameraWidth = 1280, kRoleCameraHeight = 720;
 
-/// The middle of a picture of `width` by `height` pixels that has the proportions of `frame`, in texture coordinates: a
-/// wide camera seen through a tall frame is cut at its sides rather than squeezed.
-Rect MiddleWithProportionsOf(Vec2 frame, int width, int height) {
-    if (frame.x <= 0 || frame.y <= 0) return {0, 0, 1, 1};
-    const float shown = (frame.x / frame.y) / (float(width) / float(height));
-    if (shown >= 1) return {0, (1 - 1 / shown) / 2, 1, 1 / shown};
-    return {(1 - shown) / 2, 0, shown, 1};
-}
-
 template <typename Filter>
 int TabIndex(Filter filter) {
     return static_cast<int>(filter);
@@ -237,9 +228,7 @@ Routine UI_BagWnd::LoadModel() {
         // A preview that arrives after the bag hid has nobody to show it.
         if (!isOpen) return AppInterface::UIModule->PlayerManager()->DestroyUIPlayer(shown.Number());
         mSelfCharacter = shown;
-        characterCtrl->ui_Tx->SetTexture(shown.CreateRoleCamera(kRoleCameraWidth, kRoleCameraHeight).target);
-        characterCtrl->ui_Tx->SetUv(
-            MiddleWithProportionsOf(characterCtrl->ui_Tx->Size(), kRoleCameraWidth, kRoleCameraHeight));
+        shown.CreateRoleCamera(kRoleCameraWidth, kRoleCameraHeight);
         characterCtrl->set_TargetPlayer(shown);
     }));
     while (!mSelfCharacter) co_await NextFrame();
