@@ -164,9 +164,15 @@ std::optional<Engine::Rect> AvatarRect(const Engine::Node& model, const Engine::
     return Engine::Rect::FromCorners(low, high);
 }
 
+/// Whether two rectangles on the screen share more than an edge.
+bool Meet(const Engine::Rect& one, const Engine::Rect& other) {
+    constexpr float kTouching = 2;
+    const Engine::Vec2 shared = glm::min(one.Max(), other.Max()) - glm::max(one.Min(), other.Min());
+    return shared.x > kTouching && shared.y > kTouching;
+}
+
 /// Each leader's plate seen over the avatar of a leader who stands nearer the hall's camera, as "'Otis' over Sora".
 std::vector<std::string> PlatesOverNearerLeaders() {
-    constexpr float kTouching = 2;
     const Engine::Camera& camera = *UI::TotalRankCtrl::Instance().StageCam();
     const Engine::Vec3 eye = camera.GetNode().Position();
     const auto& leaders = Clients().CRank().CurrRankData().generalItemDataDic;
@@ -181,9 +187,7 @@ std::vector<std::string> PlatesOverNearerLeaders() {
             if (glm::distance(eye, model.Position()) >= distance) continue;
             const std::optional<Engine::Rect> avatar = AvatarRect(model, camera);
             if (!avatar) continue;
-            const Engine::Vec2 low = glm::max(plate->Min(), avatar->Min());
-            const Engine::Vec2 shared = glm::min(plate->Max(), avatar->Max()) - low;
-            if (shared.x > kTouching && shared.y > kTouching)
+            if (Meet(*plate, *avatar))
                 found.push_back(fmt::format("'{}' over {}", leader->rankInfo.m_aPlayerInfo.m_strRoleName,
                                             other->rankInfo.m_aPlayerInfo.m_strRoleName));
         }
@@ -216,6 +220,62 @@ TEST_F(Journey, RankHallPlatesRunIntoNeitherEachOtherNorTheWindow) {
             EXPECT_THAT(PlatesOverInterface(), IsEmpty()) << "at " << RingDegrees() << " degrees";
             if (turn == 0) Shot(std::string("plates.") + shown);
         }
+    }
+}
+
+/// Each leader whose plate is seen over the window's title bar, as "'Tilly' over the title bar".
+std::vector<std::string> PlatesOverTheTitleBar() {
+    const Engine::Rect bar = ScreenRect(*FindNodes("ui_rank/header").front()->GetComponent<Engine::Frame>());
+    std::vector<std::string> found;
+    for (const auto& [type, leader] : Clients().CRank().CurrRankData().generalItemDataDic) {
+        const std::optional<Engine::Rect> plate =
+            leader->billboard_Player ? SeenPlateRect(leader->billboard_Player->GetNode()) : std::nullopt;
+        if (plate && Meet(*plate, bar))
+            found.push_back(fmt::format("'{}' over the title bar", leader->rankInfo.m_aPlayerInfo.m_strRoleName));
+    }
+    return found;
+}
+
+/// What of the hall a player sees run into what: plates into plates, onto nearer leaders, over the window's texts and
+/// icons, or over its title bar.
+std::vector<std::string> PlatesInTheWay() {
+    std::vector<std::string> found = PlatesOverPlates();
+    for (std::vector<std::string> more : {PlatesOverNearerLeaders(), PlatesOverInterface(), PlatesOverTheTitleBar()})
+        found.insert(found.end(), more.begin(), more.end());
+    return found;
+}
+
+// The trial saw back plates on nearer ones and on the title bar while the ring turned: a back plate eased to a place
+// across a front one and slid over it, or over the bar, and one pushed along by a front one lagged onto it. In every
+// frame of a whole turn by itself, and of a fast drag, no plate runs into anything.
+TEST_F(Journey, RankHallPlatesStayApartInEveryFrameWhileTheRingTurns) {
+    for (const Language language : {Language::English, Language::Chinese}) {
+        SCOPED_TRACE(language == Language::English ? "en" : "zh");
+        ChooseLanguage(language);
+        LogIn(Leads);
+        UI::UI_RankWnd::CreateWnd();
+        WaitFor("ui_rank");
+        WaitUntil(HallHasLoaded);
+        StepSeconds(0.5);
+        std::vector<std::string> found;
+        const auto look = [&found](const char* how) {
+            for (const std::string& one : PlatesInTheWay()) {
+                if (found.size() < 12)
+                    found.push_back(fmt::format("{} at {:.1f} degrees: {}", how, RingDegrees(), one));
+            }
+        };
+        // At 10 degrees a second; what the plates run into is looked at every other frame.
+        for (int frame = 0; frame < 36 * 30; ++frame) {
+            Step(2);
+            look("by itself");
+        }
+        // A finger that turns it at 30 degrees a second.
+        for (int frame = 0; frame < 180; ++frame) {
+            Events().FireNow(nullptr, Event::TotalRankDragEventArgs::Create(Engine::Vec2(-1, 0), false));
+            Step();
+            look("dragged");
+        }
+        EXPECT_THAT(found, IsEmpty());
     }
 }
 

@@ -24,6 +24,11 @@ constexpr float kFarthestBeside = 2;
 /// is there.
 constexpr float kEasingSeconds = 0.06f;
 constexpr float kThere = 0.5f;
+/// A step from where a plate is drawn to a new place that it takes at once, in pixels or in its heights, whichever is
+/// longer: as far as what pushes it along moves in a frame of a slow machine, or of a finger that turns the ranks'
+/// ring.
+constexpr float kStepTakenAtOnce = 12;
+constexpr float kHeightsTakenAtOnce = 0.5f;
 /// Corrections of where a plate stands aside for the slant of the view.
 constexpr int kSteps = 2;
 
@@ -62,7 +67,7 @@ void Billboard::Hide() {
     Follow(nullptr, nullptr);
     // The next owner's plate starts in sight, where it hangs.
     drawn->SetAlpha(1);
-    m_isGivingWay = false;
+    m_isGivingWay = m_isFadingAcross = false;
     m_aside = m_wantedAside = Vec2(0);
     m_measured.reset();
     drawn->GetNode().SetLocalPosition(Vec3(0));
@@ -169,8 +174,14 @@ Vec2 Billboard::WantedAside(const Placing& placing) const {
     return RectAside(placing, m_wantedAside).Min() - placing.rect.Min();
 }
 
-void Billboard::StandAside(const Placing& placing, Vec2 pixels) {
-    PATCHABLE(Billboard::StandAside, placing, pixels);
+Vec2 Billboard::ShownAside(const Placing& placing) const {
+    PATCHABLE(Billboard::ShownAside, placing);
+    if (m_aside == Vec2(0) || !m_measured) return Vec2(0);
+    return RectAside(placing, m_aside).Min() - placing.rect.Min();
+}
+
+void Billboard::StandAside(const Placing& placing, Vec2 pixels, bool fadesAcross) {
+    PATCHABLE(Billboard::StandAside, placing, pixels, fadesAcross);
     // Kept as it was where it is kept, so that it does not creep as the plate's size changes.
     if (pixels == WantedAside(placing)) return;
     // The screen shows a plate that turns to the camera a little aslant, so a step or two brings it where it is wanted.
@@ -178,6 +189,13 @@ void Billboard::StandAside(const Placing& placing, Vec2 pixels) {
     for (int step = 0; step < kSteps && pixels != Vec2(0) && m_measured; ++step)
         units += ToUnits(placing, pixels - (RectAside(placing, units).Min() - placing.rect.Min()));
     m_wantedAside = pixels == Vec2(0) ? Vec2(0) : units;
+    const float atOnce = std::max(kStepTakenAtOnce, kHeightsTakenAtOnce * placing.rect.height);
+    if (!m_isFadingAcross && glm::length(pixels - ShownAside(placing)) <= atOnce) {
+        m_aside = m_wantedAside;
+        drawn->GetNode().SetLocalPosition(Vec3(m_aside, 0));
+    } else {
+        m_isFadingAcross = m_isFadingAcross || fadesAcross;
+    }
 }
 
 void Billboard::StandWhereItHangs() {
@@ -187,17 +205,23 @@ void Billboard::StandWhereItHangs() {
 
 void Billboard::EaseAside() {
     PATCHABLE(Billboard::EaseAside);
-    if (m_aside == m_wantedAside) return;
+    if (m_aside == m_wantedAside && !m_isFadingAcross) return;
     const Vec2 left = m_wantedAside - m_aside;
-    m_aside =
-        glm::length(left) < kThere ? m_wantedAside : m_aside + left * std::min(1.0f, Time::Delta() / kEasingSeconds);
+    if (m_isFadingAcross) {
+        if (drawn->Alpha() > kFaintest) return;
+        m_isFadingAcross = false;
+        m_aside = m_wantedAside;
+    } else {
+        m_aside = glm::length(left) < kThere ? m_wantedAside
+                                             : m_aside + left * std::min(1.0f, Time::Delta() / kEasingSeconds);
+    }
     drawn->GetNode().SetLocalPosition(Vec3(m_aside, 0));
 }
 
 void Billboard::GiveWay(bool isInTheWay) {
     PATCHABLE(Billboard::GiveWay, isInTheWay);
     m_isGivingWay = isInTheWay;
-    const float wanted = isInTheWay ? 0.0f : 1.0f;
+    const float wanted = isInTheWay || m_isFadingAcross ? 0.0f : 1.0f;
     if (drawn->Alpha() == wanted) return;
     drawn->SetAlpha(MoveTowards(drawn->Alpha(), wanted, Time::Delta() / kGivingWaySeconds));
 }

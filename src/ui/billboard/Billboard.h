@@ -36,7 +36,8 @@ class Billboard : public Component {
     /// The pixels, from the screen's bottom left corner, round what the plate draws as that view shows it, however
     /// far it has given way, and as it was last measured; none while it draws nothing there.
     std::optional<Rect> DrawnRect(const View& view) const;
-    /// Fades the plate out while it is in the way, and back in once it is not.
+    /// Fades the plate out while it is in the way, or on its way across to where it stands, and back in once it is
+    /// neither.
     void GiveWay(bool isInTheWay);
     /// Whether it shows, or is coming back into sight.
     bool IsInSight() const;
@@ -57,9 +58,14 @@ class Billboard : public Component {
     /// Where it means to stand aside from where it hangs, so as to keep clear of what is nearer, in the pixels of the
     /// view that it was placed in; it keeps that in its own units, which grow and shrink with it.
     Vec2 WantedAside(const Placing& placing) const;
-    void StandAside(const Placing& placing, Vec2 pixels);
+    /// Where it is drawn aside now, on its way there or standing, in the same pixels.
+    Vec2 ShownAside(const Placing& placing) const;
+    /// A place a short step from where it is drawn, as what is nearer pushes it along, is taken at once, so that it
+    /// never lags into the way; a farther one is eased to, unless `fadesAcross`: then it fades out where it is, and
+    /// comes back in sight there, rather than slide over what lies between. Once on its way across, it goes on so.
+    void StandAside(const Placing& placing, Vec2 pixels, bool fadesAcross = false);
     void StandWhereItHangs();
-    /// Eases what it draws towards where it means to stand.
+    /// Eases what it draws towards where it means to stand, or takes it there once it has faded out on its way across.
     void EaseAside();
 
 private:
@@ -75,6 +81,7 @@ private:
     FIELDS(followPos, drawn)
 
     bool m_isGivingWay = false;
+    bool m_isFadingAcross = false;
     Vec2 m_aside{0};
     Vec2 m_wantedAside{0};
     /// What it draws where it hangs, in its own units about its point, as last measured.

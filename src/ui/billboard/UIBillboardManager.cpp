@@ -31,6 +31,11 @@ constexpr float kNearerThanOneAside = 0.25f;
 /// and by which its own place must be clear before a plate that stands aside goes back to it.
 constexpr float kMarginToStay = 4;
 constexpr float kMarginToGoBack = 8;
+/// Where a plate would pass on its way to a new place is looked at in this many steps.
+constexpr int kStepsOnTheWay = 8;
+/// Pixels round a plate that a new place leaves clear besides the gap: moved aside from where it hangs, a plate aslant
+/// to the camera is drawn a little larger or smaller.
+constexpr float kMarginToLookFor = 2;
 /// How far a hall's plate may stand aside at the most, in its own breadths aside and heights along.
 constexpr float kFarthestForTheHall = 3;
 /// How far any other plate may, in the same measures: up or down twice its height, since one right behind another is
@@ -302,14 +307,33 @@ void UIBillboardManager::LayApart() {
             shift = kept;
         } else if (one->ofTheHall || inTheWay.size() <= kMostInTheWay) {
             const std::span<const Rect> all = inTheWay;
+            const Rect grown{rect.x - kMarginToLookFor, rect.y - kMarginToLookFor, rect.width + 2 * kMarginToLookFor,
+                             rect.height + 2 * kMarginToLookFor};
             for (const std::span<const Rect> avoided : {all, all.first(platesAndAvatars), all.first(plates)}) {
                 for (const Vec2 reach : {size, farthest}) {
-                    if (!shift) shift = ClearShift(rect, avoided, screen, reach);
+                    if (!shift) shift = ClearShift(grown, avoided, screen, reach);
                 }
             }
         }
         const Vec2 moved = shift.value_or(Vec2(0));
-        one->plate->StandAside(one->placing, moved);
+        // It fades across to a new place rather than slide over what lies between, as the ring's back plates pass the
+        // front ones, where it is drawn clear, or where the way there meets something that it does not meet yet; and
+        // so it never slides onto a farther plate either, which keeps clear of where it goes, not of the way there.
+        const bool fadesAcross = moved != kept && [&] {
+            const Vec2 shown = one->plate->ShownAside(one->placing);
+            if (isClear(shown, -kMarginToStay)) return true;
+            const Rect from{rect.x + shown.x, rect.y + shown.y, rect.width, rect.height};
+            return std::ranges::any_of(inTheWay, [&](const Rect& other) {
+                if (InterfaceCover::Meet(from, other)) return false;
+                for (int step = 1; step <= kStepsOnTheWay; ++step) {
+                    const Vec2 at = glm::mix(shown, moved, float(step) / kStepsOnTheWay);
+                    if (InterfaceCover::Meet({rect.x + at.x, rect.y + at.y, rect.width, rect.height}, other))
+                        return true;
+                }
+                return false;
+            });
+        }();
+        one->plate->StandAside(one->placing, moved, fadesAcross);
         one->stands = Rect{rect.x + moved.x, rect.y + moved.y, rect.width, rect.height};
     }
     for (int index = 0; index < billboardRoot->ChildCount(); ++index) {
