@@ -415,6 +415,9 @@ TEST_F(Journey, PetPreviewSeatsThePlayerOnTheMount) {
     const Engine::Vec2 seen =
         portrait.Uv().Size() * Engine::Vec2(portrait.GetTexture()->Width(), portrait.GetTexture()->Height());
     EXPECT_NEAR(seen.x / seen.y, portrait.Width() / portrait.Height(), 0.01f);
+    // The one button under the preview stands in the middle of the box.
+    EXPECT_NEAR(ScreenCenter(Find("ui_pet_preview/btnCancelPreviewSkill")).x,
+                ScreenCenter(Find("ui_pet_preview/labTitle")).x, 1);
     // The cloud is drawn by the preview's own camera, not only worn.
     const auto shown = Find("ui_pet_preview/characterCtrl").GetComponent<UI::UICharacterTextureCtrl>()->TargetPlayer();
     const Engine::Handle<Engine::Node> cameraNode = shown->PlayerCamer();
