@@ -128,6 +128,7 @@ void Player::Destroy() {
     DestroyFace();
     m_loadCostumeList.clear();
     m_currentCostumeDic.clear();
+    m_wornVehicle = nullptr;
     m_defaultClothDic.clear();
     m_originCostumeDic.clear();
     m_animationAssets.clear();

@@ -366,6 +366,9 @@ private:
     Handle<ClipPlayer> m_faceAnimation;
 
     Owned<PlayerStateCtrl> m_stateCtrl;
+    /// What `m_currentCostumeDic` holds as the vehicle, if any, which every frame asks after: among a crowd, looking
+    /// it up in the map read lines of every avatar's that lie elsewhere in memory.
+    CharacterVehicle* m_wornVehicle = nullptr;
     Action<> m_finishMoveCallback;
 
     /// The body parts, which are kept while they are covered.

@@ -212,6 +212,7 @@ void Player::TakeOffItemsWhere(const std::function<bool(const CostumeBase&)>& co
 
 void Player::Wear(const std::shared_ptr<CostumeBase>& part) {
     m_currentCostumeDic[part->ItemType()] = part;
+    if (part->ItemType() == Slot::Vehicle) m_wornVehicle = dynamic_cast<CharacterVehicle*>(part.get());
     if (part->Costume() != CostumeType::Vehicle) return part->PutOn(*this);
     if (!m_isRideOnVehicle) return;
     part->PutOn(*this);
@@ -227,6 +228,7 @@ void Player::WearBodyPart(Slot type) {
 void Player::Shed(Slot type) {
     WornIn(type)->PutOff();
     m_currentCostumeDic.erase(type);
+    if (type == Slot::Vehicle) m_wornVehicle = nullptr;
 }
 
 /// Socks bind afresh to the bones of the clothes and shoes that are on now.
@@ -243,7 +245,7 @@ CostumeBase* Player::WornIn(Slot type) const {
 }
 
 CharacterVehicle* Player::WornVehicle() const {
-    return dynamic_cast<CharacterVehicle*>(WornIn(Slot::Vehicle));
+    return m_wornVehicle;
 }
 
 CharacterVehicle* Player::CurrentVehicle() const {
