@@ -28,7 +28,10 @@ struct NearViewNote {
 
 /// A view draws opaque queues first, then the sky, then the rest. Within each half the order is by `sortingOrder`,
 /// then by queue, then by distance: near to far when opaque, far to near otherwise.
-class Renderer : public Component {
+///
+/// Each renderer starts a cache line, and what culling reads of one far outside every view lies in that line, beside
+/// the component's own fields: a crowd's skins are culled in every frame, and most of them lie outside the view.
+class alignas(64) Renderer : public Component {
     REFLECTED(Renderer, Component)
 
     /// Adds this renderer's draw calls for one view.
@@ -55,6 +58,16 @@ class Renderer : public Component {
     /// small may be worked on less: 0 where no view showed it, and 1 while no frames are drawn, or without bounds.
     float ShareOfView() const;
 
+private:
+    /// The frame in which a view last drew it, from which the next view guesses whether it will.
+    uint64_t m_submittedFrame = 0;
+    /// Its layer whose list it is in while enabled; -1 for a layer that no camera sees.
+    int m_listedLayer = -1;
+    /// In the frame in which a view last drew it.
+    float m_shareOfView = 0;
+    uint64_t m_nearViewFrame = 0;
+
+public:
     /// The first material, which other renderers may share; null when there is none.
     std::shared_ptr<Material> SharedMaterial() const { return materials.empty() ? nullptr : materials.front(); }
     /// The materials, each replaced on first use by a copy that only this renderer draws with.
@@ -85,15 +98,8 @@ private:
     void Unlist();
 
     std::vector<std::shared_ptr<Material>> m_ownMaterials;
-    uint64_t m_nearViewFrame = 0;
-    /// The frame in which a view last drew it, from which the next view guesses whether it will.
-    uint64_t m_submittedFrame = 0;
-    /// In that frame.
-    float m_shareOfView = 0;
-    /// Its place in the order of enabling, and the layer whose list it is in while enabled; -1 for a layer that no
-    /// camera sees.
+    /// Its place in the order of enabling.
     uint64_t m_enabledOrder = 0;
-    int m_listedLayer = -1;
     bool m_listed = false;
 };
 
