@@ -9,6 +9,7 @@
 #include "data/tables/Config_t_roulette.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Frame.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/pointer/HitArea.h"
 #include "features/luckyclub/ClientLuckyClub.h"
@@ -177,6 +178,12 @@ TEST_F(Journey, LuckyClub) {
     WaitForText("Moonlight Egg");
     EXPECT_TRUE(IsShown("ui_happy_egg/egg1/spriteSelect"));
     EXPECT_FALSE(IsShown("ui_happy_egg/egg0/spriteSelect"));
+    // A price's figure stands right beside its gem, and a slot without an egg says so.
+    const Engine::Rect gem = ScreenRect(*Find("ui_happy_egg/egg0/spriteCurrency").GetComponent<Engine::Frame>());
+    const Engine::Rect figure = *TextRect(*Find("ui_happy_egg/egg0/labPrice").GetComponent<Engine::Label>());
+    EXPECT_LE(figure.x - gem.Max().x, 10);
+    EXPECT_TRUE(Shows("No egg here yet", "ui_happy_egg/egg2"));
+    Shot("eggs");
     Tap("ui_happy_egg/btnPreview");
     WaitFor("ui_reward_preview");
     Shot("happyEgg");
