@@ -29,12 +29,14 @@ void SpringChain::OnEnable() {
     m_settled = false;
 }
 
+// A chain that keeps still asks nothing of its bones, which lie elsewhere in memory: among a crowd most chains keep
+// still, on avatars that no view shows.
 void SpringChain::OnLateUpdate() {
-    if (!root || !root->Parent()) return;
     if (!m_posing) {
         m_settled = false;
         return;
     }
+    if (!root || !root->Parent()) return;
     if (m_joints.empty() || m_joints.front().node != root) {
         m_joints.clear();
         CollectJoints(*root, -1);
