@@ -216,6 +216,12 @@ TEST_F(Journey, PartyGifts) {
         const auto rectOf = [](const Engine::Node& node) { return ScreenRect(*node.GetComponent<Engine::Frame>()); };
         const Engine::Rect banner = rectOf(Find("ui_gift_notify/banner"));
         EXPECT_TRUE(Shows(" gave ", "ui_chat_simple")) << "the strip has the gift's line";
+        // The guest's tip, still shown, stands clear of it.
+        ASSERT_TRUE(IsShown("ui_party_room/roomTips"));
+        EXPECT_FALSE(TextRect(*Find("ui_party_room/roomTips").GetComponent<Engine::Label>())->Overlaps(banner));
+        // Taps pass it by: he takes the first seat while it shows, and it stands clear of his card there as well.
+        Tap("ui_party_room/seat1/spOperatingBtn");
+        WaitUntil([] { return IsShown("ui_party_room/seat1/playerInfoRoot"); });
         for (const char* part :
              {"ui_chat_simple/commonDFSSV", "ui_party_room/hostAvatarIcon", "ui_party_room/lblHostGiftValue",
               "ui_party_room/lblRoomName", "ui_party_room/spOperatingBtn", "ui_party_room/playerInfoRoot"}) {
@@ -223,9 +229,6 @@ TEST_F(Journey, PartyGifts) {
                 EXPECT_FALSE(banner.Overlaps(rectOf(*node))) << node->Path();
             }
         }
-        // The guest's tip, still shown, stands clear of it.
-        ASSERT_TRUE(IsShown("ui_party_room/roomTips"));
-        EXPECT_FALSE(TextRect(*Find("ui_party_room/roomTips").GetComponent<Engine::Label>())->Overlaps(banner));
         Shot("announcement");
         // It stays a while, slides out and closes the banner when none is left.
         StepSeconds(UI_GiftNotify::kShowSeconds + UI_GiftNotify::kLeaveSeconds);
