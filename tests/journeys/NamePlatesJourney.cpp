@@ -387,3 +387,24 @@ TEST_F(Journey, NamePlatesOfPlayersSideBySideStandClearOfEachOther) {
 }
 
 }  // namespace
+
+namespace {
+
+// Five dancers stand in a queue, one right behind another, as in the thick of a crowd: each plate but the nearest has
+// its nearer ones in its way, the farthest all four, and each still finds a place of its own.
+TEST_F(Journey, NamePlatesOfAQueueOfDancersEachFindAPlace) {
+    Start();
+    UIManager::CleanAllWnd();
+    SampleStage stage;
+    MakeSceneCamera(stage.camera);
+    const char* const names[] = {"Mia Bloom", "Nova Whirl", "Coco Moon", "Lumi Spark", "Tilly Twirl"};
+    for (uint32_t i = 0; i < 5; ++i) {
+        const Vec3 at{0.15f * float(i % 2), 0, -0.5f * float(i)};
+        Plates().ShowPlayerBillboard(Somebody(i + 1, names[i]), stage.AddDancer(at, "idle").FindDescendant(kHead));
+    }
+    StepSeconds(1);
+    EXPECT_THAT(PlatesOverPlates(), IsEmpty());
+    Shot("queue");
+}
+
+}  // namespace

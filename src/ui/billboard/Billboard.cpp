@@ -180,6 +180,12 @@ Vec2 Billboard::ShownAside(const Placing& placing) const {
     return RectAside(placing, m_aside).Min() - placing.rect.Min();
 }
 
+bool Billboard::IsAStepAway(const Placing& placing, Vec2 pixels) const {
+    PATCHABLE(Billboard::IsAStepAway, placing, pixels);
+    const float step = std::max(kStepTakenAtOnce, kHeightsTakenAtOnce * placing.rect.height);
+    return glm::length(pixels - ShownAside(placing)) <= step;
+}
+
 void Billboard::StandAside(const Placing& placing, Vec2 pixels, bool fadesAcross) {
     PATCHABLE(Billboard::StandAside, placing, pixels, fadesAcross);
     // Kept as it was where it is kept, so that it does not creep as the plate's size changes.
@@ -189,8 +195,7 @@ void Billboard::StandAside(const Placing& placing, Vec2 pixels, bool fadesAcross
     for (int step = 0; step < kSteps && pixels != Vec2(0) && m_measured; ++step)
         units += ToUnits(placing, pixels - (RectAside(placing, units).Min() - placing.rect.Min()));
     m_wantedAside = pixels == Vec2(0) ? Vec2(0) : units;
-    const float atOnce = std::max(kStepTakenAtOnce, kHeightsTakenAtOnce * placing.rect.height);
-    if (!m_isFadingAcross && glm::length(pixels - ShownAside(placing)) <= atOnce) {
+    if (!m_isFadingAcross && IsAStepAway(placing, pixels)) {
         m_aside = m_wantedAside;
         drawn->GetNode().SetLocalPosition(Vec3(m_aside, 0));
     } else {

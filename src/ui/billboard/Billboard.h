@@ -60,6 +60,8 @@ class Billboard : public Component {
     Vec2 WantedAside(const Placing& placing) const;
     /// Where it is drawn aside now, on its way there or standing, in the same pixels.
     Vec2 ShownAside(const Placing& placing) const;
+    /// Whether the place, so many pixels aside, is a short step from where it is drawn.
+    bool IsAStepAway(const Placing& placing, Vec2 pixels) const;
     /// A place a short step from where it is drawn, as what is nearer pushes it along, is taken at once, so that it
     /// never lags into the way; a farther one is eased to, unless `fadesAcross`: then it fades out where it is, and
     /// comes back in sight there, rather than slide over what lies between. Once on its way across, it goes on so.

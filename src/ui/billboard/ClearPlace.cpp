@@ -19,6 +19,16 @@ bool Inside(const Rect& rect, const Rect& screen) {
     return rect.x >= screen.x && rect.y >= screen.y && rect.Max().x <= screen.Max().x && rect.Max().y <= screen.Max().y;
 }
 
+/// The nearest of the rectangles in the way, at most `most`, by the distance between their middles and the plate's.
+std::span<const Rect> Nearest(const Rect& plate, std::span<const Rect> inTheWay, size_t most, std::vector<Rect>& into) {
+    if (inTheWay.size() <= most) return inTheWay;
+    into.assign(inTheWay.begin(), inTheWay.end());
+    const auto apart = [&plate](const Rect& other) { return glm::distance(other.Center(), plate.Center()); };
+    std::ranges::nth_element(into, into.begin() + std::ptrdiff_t(most), std::less{}, apart);
+    into.resize(most);
+    return into;
+}
+
 /// Along one axis: staying, and each shift that brings the plate's edge just past an edge of what is in its way or just
 /// inside the screen's.
 void Candidates(float low, float high, std::span<const Rect> inTheWay, int axis, const Rect& screen, float reach,
@@ -38,16 +48,27 @@ struct Shift {
     Vec2 shift{0};
 };
 
-}  // namespace
+float Covered(const Rect& plate, std::span<const Rect> inTheWay) {
+    float covered = 0;
+    for (const Rect& other : inTheWay) {
+        if (!InterfaceCover::Meet(plate, other)) continue;
+        const Vec2 shared = glm::min(plate.Max(), other.Max()) - glm::max(plate.Min(), other.Min());
+        covered += shared.x * shared.y;
+    }
+    return covered;
+}
 
 // Plates are laid anew in the frames of a round, which allocate nothing once they run: the lists keep their memory from
 // one plate to the next.
-std::optional<Vec2> ClearShift(const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen, Vec2 reach) {
+std::span<const Shift> Shifts(const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen, Vec2 reach,
+                              size_t placesFrom) {
+    thread_local std::vector<Rect> nearest;
     thread_local std::vector<float> across;
     thread_local std::vector<float> along;
     thread_local std::vector<Shift> shifts;
-    Candidates(plate.x, plate.Max().x, inTheWay, 0, screen, reach.x, across);
-    Candidates(plate.y, plate.Max().y, inTheWay, 1, screen, reach.y, along);
+    const std::span<const Rect> nearer = Nearest(plate, inTheWay, placesFrom, nearest);
+    Candidates(plate.x, plate.Max().x, nearer, 0, screen, reach.x, across);
+    Candidates(plate.y, plate.Max().y, nearer, 1, screen, reach.y, along);
     shifts.clear();
     for (const float x : across) {
         for (const float y : along)
@@ -57,13 +78,36 @@ std::optional<Vec2> ClearShift(const Rect& plate, std::span<const Rect> inTheWay
     std::ranges::sort(shifts, [](const Shift& one, const Shift& other) {
         return one.cost < other.cost || (one.cost == other.cost && one.found < other.found);
     });
-    for (const auto& [cost, found, shift] : shifts) {
-        const Rect moved = Shifted(plate, shift);
+    return shifts;
+}
+
+}  // namespace
+
+std::optional<Vec2> ClearShift(const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen, Vec2 reach,
+                               size_t placesFrom) {
+    for (const Shift& one : Shifts(plate, inTheWay, screen, reach, placesFrom)) {
+        const Rect moved = Shifted(plate, one.shift);
         if (Inside(moved, screen) &&
             std::ranges::none_of(inTheWay, [&moved](const Rect& other) { return InterfaceCover::Meet(moved, other); }))
-            return shift;
+            return one.shift;
     }
     return std::nullopt;
+}
+
+Vec2 LeastCoveredShift(const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen, Vec2 reach,
+                       size_t placesFrom) {
+    Vec2 least(0);
+    float leastCovered = std::numeric_limits<float>::max();
+    for (const Shift& one : Shifts(plate, inTheWay, screen, reach, placesFrom)) {
+        const Rect moved = Shifted(plate, one.shift);
+        if (!Inside(moved, screen)) continue;
+        // Taken in order of cost, so that of two as covered the shorter stays.
+        if (const float covered = Covered(moved, inTheWay); covered < leastCovered) {
+            least = one.shift;
+            leastCovered = covered;
+        }
+    }
+    return least;
 }
 
 }  // namespace Modules::UI

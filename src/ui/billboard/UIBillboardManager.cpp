@@ -22,8 +22,6 @@ namespace Modules::UI {
 namespace {
 
 constexpr Vec3 kAboveModel{0, 1, 0};
-/// More than this many in the way, as in the thick of a crowd, leave no place clear within reach to be found.
-constexpr size_t kMostInTheWay = 3;
 /// Metres by which a plate must be nearer the camera than one that stands aside to count as the nearer, so that two
 /// about as near do not take turns to stand aside as their avatars sway.
 constexpr float kNearerThanOneAside = 0.25f;
@@ -31,6 +29,9 @@ constexpr float kNearerThanOneAside = 0.25f;
 /// and by which its own place must be clear before a plate that stands aside goes back to it.
 constexpr float kMarginToStay = 4;
 constexpr float kMarginToGoBack = 8;
+/// In the thick of a crowd, the places a plate looks at are those by this many of the nearer plates in its way, the
+/// nearest: a bounded cost for each plate that looks for a place.
+constexpr size_t kMostPlacesFrom = 6;
 /// Where a plate would pass on its way to a new place is looked at in this many steps.
 constexpr int kStepsOnTheWay = 8;
 /// Pixels round a plate that a new place leaves clear besides the gap: moved aside from where it hangs, a plate aslant
@@ -305,15 +306,22 @@ void UIBillboardManager::LayApart() {
         } else if (!one->isMeasured) {
             // A crowd's plates look for a new place in their turns.
             shift = kept;
-        } else if (one->ofTheHall || inTheWay.size() <= kMostInTheWay) {
+        } else {
             const std::span<const Rect> all = inTheWay;
+            // The hall's few plates look at every place; in the thick of a crowd, a plate looks at those by the nearest
+            // of what is in its way.
+            const size_t placesFrom = one->ofTheHall ? inTheWay.size() : kMostPlacesFrom;
             const Rect grown{rect.x - kMarginToLookFor, rect.y - kMarginToLookFor, rect.width + 2 * kMarginToLookFor,
                              rect.height + 2 * kMarginToLookFor};
+            size_t avoidedBefore = 0;
             for (const std::span<const Rect> avoided : {all, all.first(platesAndAvatars), all.first(plates)}) {
+                // A crowd's plate has only plates in its way: one look does.
+                if (std::exchange(avoidedBefore, avoided.size()) == avoided.size()) continue;
                 for (const Vec2 reach : {size, farthest}) {
-                    if (!shift) shift = ClearShift(grown, avoided, screen, reach);
+                    if (!shift) shift = ClearShift(grown, avoided, screen, reach, placesFrom);
                 }
             }
+            if (!shift) shift = LeastCoveredShift(grown, all.first(plates), screen, farthest, placesFrom);
         }
         const Vec2 moved = shift.value_or(Vec2(0));
         // It fades across to a new place rather than slide over what lies between, as the ring's back plates pass the
@@ -321,6 +329,7 @@ void UIBillboardManager::LayApart() {
         // so it never slides onto a farther plate either, which keeps clear of where it goes, not of the way there.
         const bool fadesAcross = moved != kept && [&] {
             const Vec2 shown = one->plate->ShownAside(one->placing);
+            if (one->plate->IsAStepAway(one->placing, moved)) return false;
             if (isClear(shown, -kMarginToStay)) return true;
             const Rect from{rect.x + shown.x, rect.y + shown.y, rect.width, rect.height};
             return std::ranges::any_of(inTheWay, [&](const Rect& other) {

@@ -35,6 +35,17 @@ TEST(ClearPlaceTest, MovesAPlateTheShortestWayClearOfWhatItMeetsAndOntoTheScreen
     for (const Case& one : cases) EXPECT_EQ(ClearShift(kPlate, one.inTheWay, kScreen, kReach), one.shift) << one.what;
 }
 
+// Boxed in by a nearer plate over it and two more above and below, nothing within reach is clear: it takes the place
+// where the least of it is covered, and of two as covered the nearer.
+TEST(ClearPlaceTest, APlateWithNoClearPlaceTakesTheOneThatIsCoveredLeast) {
+    const std::vector<Rect> inTheWay{{300, 470, 300, 100}, {300, 590, 300, 100}, {300, 380, 300, 76}};
+    EXPECT_EQ(ClearShift(kPlate, inTheWay, kScreen, kReach), std::nullopt);
+    // 24 of its 40 rows under the one over it, 46 up, as covered as 74 up under the one above, and nearer.
+    EXPECT_EQ(LeastCoveredShift(kPlate, inTheWay, kScreen, kReach), Vec2(0, 46));
+    const std::vector<Rect> beside{{520, 500, 100, 40}};
+    EXPECT_EQ(LeastCoveredShift(kPlate, beside, kScreen, kReach), Vec2(0)) << "in the clear, it stays";
+}
+
 TEST(ClearPlaceTest, APlatePartlyOffTheScreenComesOntoItWithinReach) {
     EXPECT_EQ(ClearShift({-30, 300, 100, 40}, {}, kScreen, kReach), Vec2(30, 0));
     EXPECT_EQ(ClearShift({600, 700, 100, 40}, {}, kScreen, kReach), Vec2(0, -20));
