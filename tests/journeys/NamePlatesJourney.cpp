@@ -289,6 +289,21 @@ TEST_F(Journey, NamePlatesGiveWayToTheRoundsInterface) {
     }
 }
 
+// On the main screen at 1280x720, as the camera stands after logging in, the player's own plate stands over her head
+// in full sight, clear of the main screen's buttons and the count-downs under them, in English and, with a longer name,
+// in Chinese.
+TEST_F(Journey, OwnNamePlateStandsClearOfTheMainScreen) {
+    for (const auto& [language, name] : {std::pair{Language::English, "Stella"}, {Language::Chinese, "红宝石 小猫"}}) {
+        SCOPED_TRACE(name);
+        ChooseLanguage(language);
+        LogIn({}, name);
+        WaitUntil([] { return Plates().FindPlayerBillboard(OwnId()) && SeenPlateRect(PlateOf(OwnId())); });
+        StepSeconds(1);
+        EXPECT_GE(LabelOf(OwnId()).FinalAlpha(), 0.95f);
+        EXPECT_THAT(PlatesOverInterface(), IsEmpty());
+    }
+}
+
 /// Both in one club, of a name as long as players give theirs, and no computer players about.
 void TwoOfAClub(Sandbox::Game& game, Sandbox::Role& role) {
     game.State<Sandbox::Company>().isExpected = false;
