@@ -1,4 +1,5 @@
 #include <fstream>
+#include <functional>
 
 #include "engine/app/Application.h"
 #include "engine/base/Service.h"
@@ -37,6 +38,22 @@ protected:
     void Draw() {
         app.Step(1.0 / 60);
         shot = app.Screenshot();
+    }
+
+    /// Draws the frame that `step(0)` makes, then frames that `step` changes until the still layers have settled, and
+    /// the first frame again: gives that first frame as it was drawn before anything was kept, to compare with `shot`.
+    Image SettleOn(const std::function<void(int frame)>& step) {
+        step(0);
+        const Image drawn = shot;
+        for (int frame = 1; frame <= StillLayers::kSettlingFrames + 2; ++frame) step(frame);
+        step(0);
+        return drawn;
+    }
+
+    /// The runs of the interface's camera kept in pictures in the last frame.
+    static std::span<StillRun> KeptRuns() {
+        const Camera& camera = *World::Current().Find("UIRoot/UICamera")->GetComponent<Camera>();
+        return camera.KeptStillLayers() ? camera.KeptStillLayers()->Runs() : std::span<StillRun>();
     }
 
     /// The colour at a point given in units, as "RRGGBB".
@@ -614,18 +631,12 @@ TEST_F(DrawnWidgetsInAWindow, AStillBackdropIsCopiedInOnlyAroundWhatIsLaidOverIt
     Sprite& below = ui.AddSprite("plain", {-200, 0}, {600, 300}, alone());
     Sprite& box = ui.AddSprite("plain", {100, 20}, {400, 200}, alone());
     box.SetColor(Color::FromBytes(90, 30, 120));
-    const auto step = [&](int frame) {
+    const Image drawn = SettleOn([&](int frame) {
         below.SetColor(frame % 2 ? Color{0, 1, 0, 0.7f} : Color{1, 0, 0, 0.7f});
         Draw();
-    };
-    step(0);
-    const Image drawn = shot;
-    for (int frame = 1; frame <= StillLayers::kSettlingFrames + 2; ++frame) step(frame);
-    step(0);
+    });
 
-    const Camera& camera = *World::Current().Find("UIRoot/UICamera")->GetComponent<Camera>();
-    ASSERT_TRUE(camera.KeptStillLayers());
-    const std::span<StillRun> runs = camera.KeptStillLayers()->Runs();
+    const std::span<StillRun> runs = KeptRuns();
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0].hiding.width, Screen::Size().x);
     EXPECT_EQ(runs[0].hiding.height, Screen::Size().y);
@@ -644,18 +655,12 @@ TEST_F(DrawnWidgets, WhatAStillPictureCoversOpaquelyIsLeftOutOfTheCallsBelowIt) 
     Sprite& glass = ui.AddSprite("plain", {-300, 0}, {100, 100}, alone());
     glass.SetColor({1, 1, 1, 0.5f});
     // Changes in every frame, and is red at the frames that are compared.
-    const auto step = [&](int frame) {
+    const Image drawn = SettleOn([&](int frame) {
         below.SetColor(frame % 2 ? Color{0, 1, 0, 0.7f} : Color{1, 0, 0, 0.7f});
         Draw();
-    };
-    step(0);
-    const Image drawn = shot;
-    for (int frame = 1; frame <= StillLayers::kSettlingFrames + 2; ++frame) step(frame);
-    step(0);
+    });
 
-    const Camera& camera = *World::Current().Find("UIRoot/UICamera")->GetComponent<Camera>();
-    ASSERT_TRUE(camera.KeptStillLayers());
-    const std::span<StillRun> runs = camera.KeptStillLayers()->Runs();
+    const std::span<StillRun> runs = KeptRuns();
     ASSERT_EQ(runs.size(), 1u);
     // The box's pixels: the glass beside it is not opaque.
     const float scale = UiRoot::PixelsPerUnit();
