@@ -269,9 +269,9 @@ TEST_F(Journey, RankHallPlatesStayApartInEveryFrameWhileTheRingTurns) {
             Step(2);
             look("by itself");
         }
-        // A finger that turns it at 30 degrees a second.
+        // A finger that turns it at 90 degrees a second.
         for (int frame = 0; frame < 180; ++frame) {
-            Events().FireNow(nullptr, Event::TotalRankDragEventArgs::Create(Engine::Vec2(-1, 0), false));
+            Events().FireNow(nullptr, Event::TotalRankDragEventArgs::Create(Engine::Vec2(-3, 0), false));
             Step();
             look("dragged");
         }

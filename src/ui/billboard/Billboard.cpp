@@ -67,7 +67,7 @@ void Billboard::Hide() {
     Follow(nullptr, nullptr);
     // The next owner's plate starts in sight, where it hangs.
     drawn->SetAlpha(1);
-    m_isGivingWay = m_isFadingAcross = false;
+    m_isGivingWay = m_isFadingAcross = m_isClearThere = false;
     m_aside = m_wantedAside = Vec2(0);
     m_measured.reset();
     drawn->GetNode().SetLocalPosition(Vec3(0));
@@ -186,8 +186,14 @@ bool Billboard::IsAStepAway(const Placing& placing, Vec2 pixels) const {
     return glm::length(pixels - ShownAside(placing)) <= step;
 }
 
-void Billboard::StandAside(const Placing& placing, Vec2 pixels, bool fadesAcross) {
-    PATCHABLE(Billboard::StandAside, placing, pixels, fadesAcross);
+bool Billboard::StandsClear() const {
+    PATCHABLE(Billboard::StandsClear);
+    return m_isClearThere && m_aside == m_wantedAside && !m_isFadingAcross;
+}
+
+void Billboard::StandAside(const Placing& placing, Vec2 pixels, Way way, bool isClear) {
+    PATCHABLE(Billboard::StandAside, placing, pixels, way, isClear);
+    m_isClearThere = isClear;
     // Kept as it was where it is kept, so that it does not creep as the plate's size changes.
     if (pixels == WantedAside(placing)) return;
     // The screen shows a plate that turns to the camera a little aslant, so a step or two brings it where it is wanted.
@@ -195,12 +201,12 @@ void Billboard::StandAside(const Placing& placing, Vec2 pixels, bool fadesAcross
     for (int step = 0; step < kSteps && pixels != Vec2(0) && m_measured; ++step)
         units += ToUnits(placing, pixels - (RectAside(placing, units).Min() - placing.rect.Min()));
     m_wantedAside = pixels == Vec2(0) ? Vec2(0) : units;
-    if (!m_isFadingAcross && IsAStepAway(placing, pixels)) {
+    if (m_isFadingAcross) return;
+    if (way == Way::AtOnce) {
         m_aside = m_wantedAside;
         drawn->GetNode().SetLocalPosition(Vec3(m_aside, 0));
-    } else {
-        m_isFadingAcross = m_isFadingAcross || fadesAcross;
     }
+    m_isFadingAcross = way == Way::FadeAcross;
 }
 
 void Billboard::StandWhereItHangs() {

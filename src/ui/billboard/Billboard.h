@@ -62,10 +62,14 @@ class Billboard : public Component {
     Vec2 ShownAside(const Placing& placing) const;
     /// Whether the place, so many pixels aside, is a short step from where it is drawn.
     bool IsAStepAway(const Placing& placing, Vec2 pixels) const;
-    /// A place a short step from where it is drawn, as what is nearer pushes it along, is taken at once, so that it
-    /// never lags into the way; a farther one is eased to, unless `fadesAcross`: then it fades out where it is, and
-    /// comes back in sight there, rather than slide over what lies between. Once on its way across, it goes on so.
-    void StandAside(const Placing& placing, Vec2 pixels, bool fadesAcross = false);
+    /// Whether it stands where it means to, drawn clear of what is nearer as it was last laid.
+    bool StandsClear() const;
+    /// How it goes to a new place: at once, as a nearer plate pushes it along, so that it never lags onto that plate;
+    /// by easing there; or by fading out where it is and back in there, rather than slide over what lies between. Once
+    /// on its way across, it goes on so.
+    enum class Way { AtOnce, Ease, FadeAcross };
+    /// `isClear`: nothing nearer is in its way there.
+    void StandAside(const Placing& placing, Vec2 pixels, Way way, bool isClear);
     void StandWhereItHangs();
     /// Eases what it draws towards where it means to stand, or takes it there once it has faded out on its way across.
     void EaseAside();
@@ -84,6 +88,7 @@ private:
 
     bool m_isGivingWay = false;
     bool m_isFadingAcross = false;
+    bool m_isClearThere = false;
     Vec2 m_aside{0};
     Vec2 m_wantedAside{0};
     /// What it draws where it hangs, in its own units about its point, as last measured.

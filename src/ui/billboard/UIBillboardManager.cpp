@@ -324,15 +324,17 @@ void UIBillboardManager::LayApart() {
             if (!shift) shift = LeastCoveredShift(grown, all.first(plates), screen, farthest, placesFrom);
         }
         const Vec2 moved = shift.value_or(Vec2(0));
-        // It fades across to a new place rather than slide over what lies between, as the ring's back plates pass the
-        // front ones, where it is drawn clear, or where the way there meets something that it does not meet yet; and
-        // so it never slides onto a farther plate either, which keeps clear of where it goes, not of the way there.
-        const bool fadesAcross = moved != kept && [&] {
+        // Pushed along by what is nearer, as a fast turn of the ranks' ring does, it follows at once, so that it never
+        // lags onto it; otherwise it fades across to a new place rather than slide over what lies between, where it is
+        // drawn clear, or where the way there meets something that it does not meet yet; and so it never slides onto a
+        // farther plate either, which keeps clear of where it goes, not of the way there. Only one drawn over another
+        // eases off it.
+        const auto way = [&] {
             const Vec2 shown = one->plate->ShownAside(one->placing);
-            if (one->plate->IsAStepAway(one->placing, moved)) return false;
-            if (isClear(shown, -kMarginToStay)) return true;
+            if (moved == kept || one->plate->IsAStepAway(one->placing, moved)) return Billboard::Way::AtOnce;
+            if (isClear(shown, -kMarginToStay)) return Billboard::Way::FadeAcross;
             const Rect from{rect.x + shown.x, rect.y + shown.y, rect.width, rect.height};
-            return std::ranges::any_of(inTheWay, [&](const Rect& other) {
+            const bool meetsMore = std::ranges::any_of(inTheWay, [&](const Rect& other) {
                 if (InterfaceCover::Meet(from, other)) return false;
                 for (int step = 1; step <= kStepsOnTheWay; ++step) {
                     const Vec2 at = glm::mix(shown, moved, float(step) / kStepsOnTheWay);
@@ -341,8 +343,10 @@ void UIBillboardManager::LayApart() {
                 }
                 return false;
             });
-        }();
-        one->plate->StandAside(one->placing, moved, fadesAcross);
+            if (meetsMore) return Billboard::Way::FadeAcross;
+            return one->plate->StandsClear() ? Billboard::Way::AtOnce : Billboard::Way::Ease;
+        };
+        one->plate->StandAside(one->placing, moved, way(), isClear(moved, 0));
         one->stands = Rect{rect.x + moved.x, rect.y + moved.y, rect.width, rect.height};
     }
     for (int index = 0; index < billboardRoot->ChildCount(); ++index) {
