@@ -15,10 +15,10 @@ namespace {
 constexpr double kAnswerDelay = 1;
 /// The audience is always ready, and needs this long to look at the results and come back.
 constexpr double kBreakAfterDance = 30;
-/// After a round, the host lets a player who comes back have this long in the room before the next, as long as the
-/// results' own count-down: one who gets ready on arrival would otherwise be dancing again before they could leave or
-/// say that they are not ready. It runs from the ready mark, which a client sends as soon as the room has loaded,
-/// while a slow one may show the room a good while later.
+/// The host lets a player who gets ready have this long in the room before a round, as long as the results' own
+/// count-down: one who gets ready on arrival, as a newcomer does and one back from a round, would otherwise be dancing
+/// before they could look round the room, leave it or say that they are not ready. It runs from the ready mark, which a
+/// client sends as soon as the room has loaded, while a slow one may show the room a good while later.
 constexpr double kRestOnReturn = 15;
 constexpr float kShortestThought = 1;
 constexpr float kLongestThought = 2;
@@ -54,7 +54,7 @@ void SimulatedPlayer::Hear(const GameMsgBase& message) {
 }
 
 void SimulatedPlayer::NoticeReadiness(const GameMsg_S2C_ChangeRoomRoleStateSuc& change) {
-    if (!m_hasDanced || change.m_nNewState != ERoomRoleState::ERoomRoleState_Ready) return;
+    if (change.m_nNewState != ERoomRoleState::ERoomRoleState_Ready) return;
     const Member* player = RoomOf(*m_session).At(change.m_nRolePos);
     if (player && !player->IsSimulated()) m_nextStart = std::max(m_nextStart, m_game.Now() + kRestOnReturn);
 }
@@ -71,7 +71,6 @@ void SimulatedPlayer::Think() {
     if (room.IsCity()) return Stroll();
     if (room.IsDancing()) {
         m_nextStart = m_game.Now() + kBreakAfterDance;
-        m_hasDanced = true;
         return;
     }
     const bool isHome = m_home && &*m_home == &room;
@@ -102,7 +101,6 @@ void SimulatedPlayer::WaitInRoom(Room& room) {
     if (!self.IsReady()) m_session->Request(GameMsg_C2S_ChangeRoomRoleState::Of(ERoomRoleState::ERoomRoleState_Ready));
     if (!self.info.m_bHost || !self.IsDancer()) return;
     if (!room.HasRealPlayer() || !room.IsAllReady() || m_game.Now() < m_nextStart) return;
-    m_hasDanced = false;
     m_session->Request(GameMsg_C2S_RequestToStart::Of());
 }
 

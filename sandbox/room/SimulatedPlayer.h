@@ -42,8 +42,6 @@ private:
     Engine::Handle<Room> m_home;
     double m_nextStroll = 0;
     double m_nextStart = 0;
-    /// From a round until the next is started: the next waits for those who come back.
-    bool m_hasDanced = false;
 };
 
 }  // namespace Sandbox

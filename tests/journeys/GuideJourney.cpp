@@ -256,9 +256,11 @@ TEST_F(Journey, TheFirstDanceIsOfferedBeforeTheOthersRound) {
     EXPECT_TRUE(UIManager::ContainsShowing(UIFlag::ui_first_guid_dance));
     EXPECT_TRUE(sandbox.Received<GameMsg_C2S_ChangeRoomRoleState>().empty()) << "she did not get ready on arrival";
 
-    // Once she has declined, she gets ready herself, and the round starts.
+    // Once she has declined, she gets ready herself, and the round starts after the host's fifteen seconds of rest.
     Tap("ui_first_guid_dance/CloseDanceGuid");
     Tap("ui_room_wait/btnReady");
+    StepSeconds(13);
+    EXPECT_FALSE(UIManager::ContainsShowing(UIFlag::ui_dance)) << "she has a moment in the room first";
     WaitFor("ui_dance");
 }
 

@@ -223,7 +223,7 @@ TEST_F(SandboxDance, ALeaverIsAnnouncedAndTheOthersDanceOnToTheResults) {
     EXPECT_THAT(results[0].m_listResult, testing::SizeIs(1)) << "the leaver has no line";
 }
 
-TEST_F(SandboxDance, ASimulatedHostStartsOnceAllAreReadyAndLetsThoseWhoComeBackRest) {
+TEST_F(SandboxDance, ASimulatedHostStartsOnceAllAreReadyAndLetsThoseWhoGetReadyRest) {
     auto& rooms = game.State<Rooms>();
     Room& room = rooms.Open(ERoomType::ERoomType_Common, kLounge);
     room.dance = {.mode = DanceModeType::Audition,
@@ -233,8 +233,11 @@ TEST_F(SandboxDance, ASimulatedHostStartsOnceAllAreReadyAndLetsThoseWhoComeBackR
     rooms.Move(game.State<Company>().AddStroller("Mika", SexType::Girl).GetSession(), room);
     Dancer newcomer{game, "Nova"};
     newcomer.Send<GameMsg_C2S_EnterRoom>(ERoomType::ERoomType_Common, room.id, "");
+    // A newcomer ready on arrival has the same fifteen seconds to look round the room first.
     newcomer.Send<GameMsg_C2S_ChangeRoomRoleState>(ERoomRoleState::ERoomRoleState_Ready);
-    game.Advance(3);
+    game.Advance(14.9);
+    EXPECT_EQ(newcomer.All<GameMsg_S2C_Preparing>().size(), 0u);
+    game.Advance(2.2);
     ASSERT_EQ(newcomer.All<GameMsg_S2C_Preparing>().size(), 1u) << "the host starts once everybody is ready";
     newcomer.Send<GameMsg_C2S_PreparingProgress>(uint8_t{100});
     newcomer.Send<GameMsg_C2S_WaitToStart>();
