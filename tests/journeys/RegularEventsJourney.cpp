@@ -19,6 +19,7 @@
 #include "sandbox/vip/Vip.h"
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Reach.h"
 #include "tests/journeys/harness/Sight.h"
 #include "ui/window/UIManager.h"
 
@@ -74,6 +75,7 @@ TEST_F(Journey, RegularEvents) {
     EXPECT_EQ(Text("ui_login_gift/mBtnTakeLabel"), "Claimed");
     Tap("ui_login_gift/btnClose");
     WaitForGone("ui_login_gift");
+    EXPECT_FALSE(IsShown(HudIcon(Common::HUDIconEnum::hud_login_gift))) << "a gift taken leaves the main screen";
 
     // Taking the gift offers the questionnaire about the first days when the capital is next free for tips, as after a
     // dance; it opens on the survey service.

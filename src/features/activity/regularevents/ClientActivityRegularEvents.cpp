@@ -16,6 +16,7 @@
 #include "features/activity/regularevents/RegularEventEvents.h"
 #include "features/activity/regularevents/RegularEvents.h"
 #include "features/function/ClientFunctionTips.h"
+#include "features/hud/HUDEvents.h"
 #include "net/NetworkModule.h"
 #include "types/RedPointType.h"
 #include "types/SystemType.h"
@@ -88,6 +89,8 @@ void ClientActivity::OnGetLoginGiftRewardRes(const GameMsg_S2C_GetLoginGiftRewar
     AnalyticsManager::Instance().Send_LoginGift();
     LoginGiftData.m_nGetTime = msg.m_nGetTime;
     Events().FireNow(this, GetLoginGiftRewardResEventArgs::Create());
+    // A gift taken has nothing more to offer: its icon leaves the main screen now, not at the next activity list.
+    Events().FireNow(this, MainFuncIconsChangedEventArgs::Create());
     Clients().CFuncTip().OnLoginGift();
 }
 
