@@ -3,6 +3,7 @@
 // unlock on the main screen.
 #include <gmock/gmock.h>
 
+#include "commons/function/FunctionOpen.h"
 #include "commons/player/ClientPlayer.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
@@ -12,6 +13,7 @@
 #include "features/attainment/ui/UI_AttainmentPreview.h"
 #include "features/function/ClientFunctionTips.h"
 #include "features/function/ui/UI_FunctionTipsWnd.h"
+#include "features/hud/ClientHUD.h"
 #include "sandbox/attainment/Titles.h"
 #include "sandbox/player/Profile.h"
 #include "sandbox/task/Tasks.h"
@@ -47,6 +49,14 @@ UI_FunctionTipsWnd::Rows TipsOfLevel(uint32_t level) {
     UI_FunctionTipsWnd::Rows rows;
     for (const auto* row : Common::Config_t_level_lock::Instance()->GetFuncNew(level - 1, level)) rows.push_back(*row);
     return rows;
+}
+
+/// Whether the main screen offers the function of a tip: its icon shows and opens.
+bool IsOffered(const Common::Item_t_level_lock& tip) {
+    const std::string_view path = tip.f_Path;
+    const std::string name(path.substr(path.find('_') + 1));
+    return Clients().CHUD().IsHUBIconActive(Common::ParseStr2Enum(name)) &&
+           FunctionOpen::Instance().IsFuncOpen(name, false);
 }
 
 constexpr uint16_t kFirstWin = 1;
@@ -169,41 +179,52 @@ TEST_F(Journey, FunctionTips) {
         const uint32_t roleId = MyRoleId();
         sandbox.Run([&](Sandbox::Game& game) { Sandbox::AddExp(game, *game.GetStore().FindRole(roleId), exp); });
     };
+    // A tip announces only what its level brings: before it, the main screen does not offer it.
+    const std::vector<const Common::Item_t_level_lock*> tips =
+        Common::Config_t_level_lock::Instance()->GetFuncNew(1, 99);
+    ASSERT_FALSE(tips.empty());
+    for (const auto* tip : tips) EXPECT_FALSE(IsOffered(*tip)) << tip->f_Path << " before level " << +tip->f_limit;
 
-    // Level 3 unlocks two functions, listed together once the level-up window has closed.
+    // Level 3 unlocks nothing new: only the level-up window shows.
     gain(300);
     WaitFor("ui_level_up");
     EXPECT_EQ(Text("ui_level_up/labNew"), "3");
-    StepSeconds(3.5);
-    WaitFor("ui_function_tips/ListRoot");
+    Tap("ui_level_up/btnMask");
+    WaitForGone("ui_level_up");
     StepSeconds(0.5);
-    Shot("list");
-    EXPECT_TRUE(IsShown("ui_function_tips/unit0"));
-    EXPECT_TRUE(IsShown("ui_function_tips/unit1"));
-    EXPECT_FALSE(IsShown("ui_function_tips/unit2"));
-    StepSeconds(3);
-    WaitForGone("ui_function_tips");
+    EXPECT_FALSE(IsShown("ui_function_tips"));
 
-    // Level 5 unlocks an important one, whose glow flies to its icon.
-    gain(700);
+    // Level 4 unlocks the survey, whose glow flies to its icon.
+    gain(300);
     WaitFor("ui_level_up");
+    EXPECT_EQ(Text("ui_level_up/labNew"), "4");
     Tap("ui_level_up/btnMask");
     WaitFor("ui_function_tips/CenterRoot");
     StepSeconds(1.5);
     Shot("flight");
     WaitForGone("ui_function_tips");
     EXPECT_FALSE(Clients().CFuncTip().IsWaiting4PushFuncTips);
+    for (const auto* tip : Common::Config_t_level_lock::Instance()->GetFuncNew(1, 4)) {
+        EXPECT_TRUE(IsOffered(*tip)) << tip->f_Path << " at level " << +tip->f_limit;
+    }
 
-    // Tips pushed during a flight end it and show at once, with the one glow; a tip without its icon is passed over.
-    UI_FunctionTipsWnd::Rows rows = TipsOfLevel(5);
+    // Tips pushed during a flight end it and show at once, with the one glow, the plain ones as a list; a tip without
+    // its icon is passed over.
+    UI_FunctionTipsWnd::Rows rows = TipsOfLevel(4);
     UIManager::Show<UI_FunctionTipsWnd>(rows);
     WaitFor("ui_function_tips/CenterRoot");
     StepSeconds(0.5);
-    rows = TipsOfLevel(3);
-    rows.push_back({.f_TaskId = 9, .f_Path = "no_such_icon", .f_limit = 3, .f_Effect = true});
+    rows = TipsOfLevel(4);
+    rows.push_back(rows.front());
+    for (auto& row : rows) row.f_Effect = false;
+    rows.push_back({.f_TaskId = 9, .f_Path = "no_such_icon", .f_limit = 4, .f_Effect = true});
     Find("ui_function_tips").GetComponent<UI_FunctionTipsWnd>()->Push(rows);
     Step();
     EXPECT_TRUE(IsShown("ui_function_tips/ListRoot"));
+    StepSeconds(0.5);
+    Shot("list");
+    EXPECT_TRUE(IsShown("ui_function_tips/unit0"));
+    EXPECT_TRUE(IsShown("ui_function_tips/unit1"));
     EXPECT_EQ(Find("ui_function_tips/effectCtrl").Children().size(), 1u);
     Tap("ui_function_tips/Mask");
     WaitForGone("ui_function_tips");
@@ -213,24 +234,22 @@ TEST_F(Journey, FunctionTips) {
 TEST_F(Journey, FunctionTipsOfALevelGainedInAWindowComeOnceTheMainScreenIsFree) {
     constexpr uint16_t kFirstDance = 101;
     LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
-        // The first main task's hundred points of experience are the last that the third level asks.
-        Sandbox::AddExp(game, role, 250);
+        // The first main task's hundred points of experience are the last that the fourth level asks.
+        Sandbox::AddExp(game, role, 500);
         Sandbox::CountDeed(game, role, Common::ETask_Complete_Type::ETask_Complete_Dance);
     });
     Tap(Testing::HudIcon(Common::HUDIconEnum::hud_enum_task));
     TapText("Main Tasks", "ui_task/tagManager");
     Tap(fmt::format("ui_task/mainCtrl/{}/btnReceive", kFirstDance));
     WaitFor("ui_level_up");
-    EXPECT_EQ(Text("ui_level_up/labNew"), "3");
+    EXPECT_EQ(Text("ui_level_up/labNew"), "4");
     StepSeconds(4);
     WaitForGone("ui_level_up");
     EXPECT_FALSE(IsShown("ui_function_tips")) << "the task window and its reward stand over the main screen";
 
     Tap("ui_item_reward/btnOk");
     Tap("ui_task/btnClose");
-    WaitFor("ui_function_tips/ListRoot");
-    EXPECT_TRUE(IsShown("ui_function_tips/unit0"));
-    EXPECT_TRUE(IsShown("ui_function_tips/unit1"));
+    WaitFor("ui_function_tips/CenterRoot");
     EXPECT_FALSE(Clients().CFuncTip().IsWaiting4PushFuncTips);
 }
 
