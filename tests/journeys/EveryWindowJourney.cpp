@@ -88,10 +88,11 @@ constexpr uint32_t kAlmostTheSecondLevel = 195;
 /// The level from which a role may offer a love letter, and the experience that it takes.
 constexpr uint16_t kCoupleLevel = 3;
 constexpr uint32_t kThirdLevelExp = 300;
-/// The experience that the day's task of three dances pays: the last that the third level asks of a role that has
-/// this much.
+/// The experience that the day's task of three dances pays: the last that the fourth level, which brings the survey's
+/// button to the main screen, asks of a role that has this much.
 constexpr uint32_t kThreeDancesExp = 100;
-constexpr uint32_t kATaskShortOfTheThirdLevel = kThirdLevelExp - kThreeDancesExp / 2;
+constexpr uint32_t kFourthLevelExp = 600;
+constexpr uint32_t kATaskShortOfTheFourthLevel = kFourthLevelExp - kThreeDancesExp / 2;
 constexpr uint32_t kThreeDances = 3;
 /// The smallest pack of gems; and an age past the first hour, within which a role is asked nothing about its purchases.
 constexpr uint32_t kSmallestGems = 1001;
@@ -1581,11 +1582,12 @@ void HasMadeADance(Sandbox::Game& game, Sandbox::Role& role) {
 
 /// A role of its own, made two hours ago, which bought gems on the way, so that the capital offers it the
 /// questionnaire about its purchase as it loads; and which has danced three times today, so that the day's task of
-/// three dances pays the experience that lifts it to the level that opens two functions of the main screen.
+/// three dances pays the experience that lifts it to the level that opens a function of the main screen.
 void HasBoughtGemsAndHasALevelToClaim(Sandbox::Game& game, Sandbox::Role& role) {
     Sandbox::Profile& profile = role.Section<Sandbox::Profile>();
     profile.createTime = std::min<uint32_t>(profile.createTime, game.NowSeconds() - kTwoHours);
-    if (profile.exp < kATaskShortOfTheThirdLevel) Sandbox::AddExp(game, role, kATaskShortOfTheThirdLevel - profile.exp);
+    if (profile.exp < kATaskShortOfTheFourthLevel)
+        Sandbox::AddExp(game, role, kATaskShortOfTheFourthLevel - profile.exp);
     Sandbox::DeliverPurchase(game, role, kSmallestGems, "an order of its first hour");
     Sandbox::CountDeed(game, role, Common::ETask_Complete_Type::ETask_Complete_Dance, kThreeDances);
 }
