@@ -1,5 +1,6 @@
 // Pets on the pet island: catching an egg with a glove, picking a tool chest, and a carried pet that another player
 // sees in the capital.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "commons/items/ClientItem.h"
@@ -26,6 +27,7 @@
 #include "scene/things/PickUpEvents.h"
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/PlatesOverInterface.h"
 #include "tests/journeys/harness/Sight.h"
 
 namespace Modules {
@@ -197,6 +199,23 @@ TEST_F(Journey, PetsIslandButtonsStandApart) {
         EXPECT_THAT(Collisions(change, catchButton), testing::IsEmpty());
         Shot(language == Language::English ? "en" : "zh");
     }
+}
+
+// The island's camera looks down on the chests and eggs, so a plate that turned to where the camera stands was drawn
+// aslant towards the screen's sides. All round her, every plate on the screen is drawn level.
+TEST_F(Journey, PetsIslandPlatesAreLevelAcrossTheScreen) {
+    LogIn(ReadyForTheIsland);
+    EnterTheIsland(*this);
+    WaitUntil([] { return ChestsShown() == 3 && Clients().CRoom().AllEggPoint().size() == 3; });
+    StepSeconds(1);
+    std::vector<std::string> found;
+    for (int turn = 0; turn < 10; ++turn) {
+        for (std::string& one : TiltedPlates()) found.push_back(fmt::format("turn {}: {}", turn, one));
+        if (turn == 0) Shot("plates");
+        Drag("cameraCtrlObj", {120, 0});
+        StepSeconds(0.5);
+    }
+    EXPECT_THAT(found, testing::IsEmpty());
 }
 
 // A chest is picked where the player taps it: she walks to its front, and the pick button comes.

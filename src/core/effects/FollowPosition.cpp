@@ -11,8 +11,13 @@ REFLECT(FollowPosition);
 
 // A node's world version changes whenever it or anything above it moves.
 FollowPosition::Inputs FollowPosition::CurrentInputs() const {
-    Inputs inputs{
-        .ownVersion = GetNode().WorldVersion(), .offset = offsetPos, .x = x, .y = y, .z = z, .nearest = nearest};
+    Inputs inputs{.ownVersion = GetNode().WorldVersion(),
+                  .offset = offsetPos,
+                  .x = x,
+                  .y = y,
+                  .z = z,
+                  .nearest = nearest,
+                  .isSquareToLookAt = isSquareToLookAt};
     const auto take = [](const Engine::Node* node, Engine::Lifeline& lifeline, uint32_t& version) {
         if (!node) return;
         lifeline = node->GetLifeline();
@@ -55,7 +60,8 @@ void FollowPosition::Place() {
     // Turning leaves the node where it is, so its place is worked out once for both the turn and the distance.
     const Engine::Vec3 position = selfTrans.Position();
     const Engine::Vec3 lookAtPos = lookAtTrans->Position();
-    selfTrans.SetRotation(Engine::LookRotation(lookAtPos - position));
+    selfTrans.SetRotation(isSquareToLookAt ? Engine::LookRotation(-lookAtTrans->Forward(), lookAtTrans->Up())
+                                           : Engine::LookRotation(lookAtPos - position));
     if (nearest <= 0) return;
     const float distance = glm::distance(position, lookAtPos);
     const Engine::Vec3 scale(std::min(distance / nearest, 1.0f));

@@ -27,7 +27,11 @@ class FollowPosition : public Engine::Component {
     /// Metres from what it looks at within which it shrinks as it comes nearer, so that it looks no larger than at this
     /// distance; 0 lets it grow.
     float nearest = 0;
-    FIELDS(targetTrans, lookAtTrans, offsetPos, x, y, z, nearest)
+    /// Turns to lie square to the way `lookAtTrans` looks, as a camera does, rather than face where it stands: a
+    /// camera that looks down then shows it level towards the screen's sides too, where one that it faced would show
+    /// it aslant.
+    bool isSquareToLookAt = false;
+    FIELDS(targetTrans, lookAtTrans, offsetPos, x, y, z, nearest, isSquareToLookAt)
     /// None follows in every frame. A new target or a new node to look at is followed at once, due or not.
     std::shared_ptr<FollowPace> pace;
 
@@ -40,6 +44,7 @@ private:
         Engine::Vec3 offset{0};
         bool x = false, y = false, z = false;
         float nearest = 0;
+        bool isSquareToLookAt = false;
 
         bool operator==(const Inputs&) const = default;
     };

@@ -57,6 +57,8 @@ void Billboard::Follow(Handle<Node> target, Handle<Node> lookAt) {
     PATCHABLE(Billboard::Follow, target, lookAt);
     followPos->targetTrans = target;
     followPos->lookAtTrans = lookAt;
+    // Level wherever the camera shows it, however it looks down.
+    followPos->isSquareToLookAt = true;
     // A plate taken from the queue no longer keeps the pace of the avatar that it was over.
     followPos->pace = nullptr;
 }

@@ -33,6 +33,8 @@ constexpr float kLargestIcon = 160;
 constexpr int kFramesToGiveWay = 12;
 /// Rectangles that share less than this, in pixels across and along, only touch.
 constexpr float kTouching = 2;
+/// Pixels by which the two ends of a level edge may differ in height.
+constexpr float kLevel = 1;
 
 struct Seen {
     Rect rect;
@@ -97,12 +99,18 @@ bool StaysOnTheScreen(const Camera& camera) {
     });
 }
 
+/// The camera that a plate faces, where what it draws stays on the screen.
+const Camera* FacedCamera(const Node& plate) {
+    const Handle<Common::FollowPosition> follow = plate.GetComponent<Common::FollowPosition>();
+    const Handle<Camera> camera = follow && follow->lookAtTrans ? follow->lookAtTrans->GetComponent<Camera>() : nullptr;
+    return camera && StaysOnTheScreen(*camera) ? camera.Get() : nullptr;
+}
+
 /// What a plate in full sight draws, through the camera that it faces: its texts' characters and its pills. A plate
 /// that is fading, on its way out of the interface's way or back into sight, is passing, and counts for nothing.
 std::optional<Seen> PlateDrawn(const Node& plate) {
-    const Handle<Common::FollowPosition> follow = plate.GetComponent<Common::FollowPosition>();
-    const Handle<Camera> camera = follow && follow->lookAtTrans ? follow->lookAtTrans->GetComponent<Camera>() : nullptr;
-    if (!camera || !StaysOnTheScreen(*camera)) return std::nullopt;
+    const Camera* camera = FacedCamera(plate);
+    if (!camera) return std::nullopt;
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high = -low;
     std::string name;
@@ -178,6 +186,35 @@ std::vector<std::string> PlatesOverPlates() {
             if (Meet(seen[i].rect, seen[j].rect))
                 found.push_back(fmt::format("{} over {}", seen[i].what, seen[j].what));
         }
+    }
+    return found;
+}
+
+std::vector<std::string> TiltedPlates() {
+    const Handle<Node> plates = World::Current().Find("UIRoot/SceneBillboard/Panel");
+    if (!plates || !plates->IsActiveInWorld()) return {};
+    const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
+    std::vector<std::string> found;
+    for (const Node* plate : plates->Children()) {
+        const Camera* camera = plate->IsActiveSelf() ? FacedCamera(*plate) : nullptr;
+        if (!camera) continue;
+        float steepest = 0;
+        std::string name;
+        for (const Widget* widget : plate->GetComponentsInTree<Widget>(Node::Inactive::Skip)) {
+            const auto* label = dynamic_cast<const Label*>(widget);
+            if (!IsSeen(*widget) ||
+                !(label || dynamic_cast<const Sprite*>(widget) || dynamic_cast<const Picture*>(widget)))
+                continue;
+            if (label && name.empty()) name = label->PlainText();
+            const Rect local = widget->LocalRect();
+            const Vec3 left = camera->WorldToScreen(widget->GetNode().ToWorld(Vec3(local.x, local.Max().y, 0)));
+            const Vec3 right = camera->WorldToScreen(widget->GetNode().ToWorld(Vec3(local.Max(), 0)));
+            if (left.z <= 0 || right.z <= 0 || !screen.Contains(Vec2(left)) || !screen.Contains(Vec2(right))) continue;
+            if (std::abs(right.y - left.y) > std::abs(steepest)) steepest = right.y - left.y;
+        }
+        if (std::abs(steepest) > kLevel)
+            found.push_back(fmt::format("the plate '{}' ({}): its top edge {:.1f} px {} at the right", name,
+                                        plate->Path(), std::abs(steepest), steepest > 0 ? "higher" : "lower"));
     }
     return found;
 }

@@ -22,6 +22,10 @@ std::vector<std::string> PlatesOverInterface();
 /// (path)": where plates stand one behind another, as on the rank hall's ring, their texts run into each other.
 std::vector<std::string> PlatesOverPlates();
 
+/// Each plate on the screen drawn aslant, as "the plate 'Pet Chest' (path): its top edge 7.4 px higher at the right":
+/// a piece of it whose top edge's two corners the camera that it faces shows more than a pixel apart in height.
+std::vector<std::string> TiltedPlates();
+
 /// Where a plate in full sight is seen on the screen, through the camera that it faces: its texts' characters and its
 /// pills. None for one that is not in full sight.
 std::optional<Engine::Rect> SeenPlateRect(const Engine::Node& plate);
