@@ -54,6 +54,13 @@ bool HallHasLoaded() {
     });
 }
 
+/// The ranks window opened, once the leaders of its hall have loaded.
+void OpenTheHall(Journey& journey) {
+    UI::UI_RankWnd::CreateWnd();
+    journey.WaitFor("ui_rank");
+    journey.WaitUntil(HallHasLoaded);
+}
+
 /// The ring that carries the platforms.
 Engine::Node& Ring() {
     return *UI::TotalRankCtrl::Instance().Root()->Find("PlatformRoot");
@@ -75,9 +82,7 @@ float Turned(float before, float after) {
 // lifts, it turns by itself again at 10 degrees a second.
 TEST_F(Journey, RankHallRingStandsAtEqualStepsAndFollowsTheFinger) {
     LogIn(Leads);
-    UI::UI_RankWnd::CreateWnd();
-    WaitFor("ui_rank");
-    WaitUntil(HallHasLoaded);
+    OpenTheHall(*this);
     const size_t count = Clients().CRank().CurrRankData().generalItemDataDic.size();
     ASSERT_EQ(count, 5u);
     const float radius = glm::length(Ring().Find("Platform_0")->LocalPosition());
@@ -204,9 +209,7 @@ TEST_F(Journey, RankHallPlatesRunIntoNeitherEachOtherNorTheWindow) {
         SCOPED_TRACE(shown);
         ChooseLanguage(language);
         LogIn(Leads);
-        UI::UI_RankWnd::CreateWnd();
-        WaitFor("ui_rank");
-        WaitUntil(HallHasLoaded);
+        OpenTheHall(*this);
         StepSeconds(0.5);
         // Held by a finger, the ring stands still between the turns, long enough for the plates to ease to where they
         // stand.
@@ -253,9 +256,7 @@ TEST_F(Journey, RankHallPlatesStayApartInEveryFrameWhileTheRingTurns) {
         SCOPED_TRACE(language == Language::English ? "en" : "zh");
         ChooseLanguage(language);
         LogIn(Leads);
-        UI::UI_RankWnd::CreateWnd();
-        WaitFor("ui_rank");
-        WaitUntil(HallHasLoaded);
+        OpenTheHall(*this);
         StepSeconds(0.5);
         std::vector<std::string> found;
         const auto look = [&found](const char* how) {
@@ -283,9 +284,7 @@ TEST_F(Journey, RankHallPlatesStayApartInEveryFrameWhileTheRingTurns) {
 // and places those that have gained none yet too, as the list does; a board without rows says why.
 TEST_F(Journey, RankOfClubsHoldsTheClubsThatTheListShows) {
     LogIn();
-    UI::UI_RankWnd::CreateWnd();
-    WaitFor("ui_rank");
-    WaitUntil(HallHasLoaded);
+    OpenTheHall(*this);
     TapText("Dance Clubs", "ui_rank/oneTagManager");
     WaitForText("Beat Breakers");
     EXPECT_TRUE(Shows("Moonlight Waltz", "ui_rank/cellRoot"));
@@ -312,11 +311,8 @@ TEST_F(Journey, RankOfClubsHoldsTheClubsThatTheListShows) {
 
 TEST_F(Journey, Rank) {
     LogIn(Leads);
-    UI::UI_RankWnd::CreateWnd();
-    WaitFor("ui_rank");
-
     // It opens on the hall of the day.
-    WaitUntil(HallHasLoaded);
+    OpenTheHall(*this);
     const auto& hall = Clients().CRank().CurrRankData().generalItemDataDic;
     EXPECT_EQ(hall.size(), 5u);
     EXPECT_TRUE(hall.contains(ERankingType_GiftValue));
