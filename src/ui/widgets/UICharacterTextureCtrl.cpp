@@ -21,14 +21,16 @@ std::optional<float> PinchDistance() {
     return glm::distance(touches[0].position, touches[1].position);
 }
 
-}  // namespace
-
+/// The middle of a picture of `width` by `height` pixels that has the proportions of `frame`, in texture coordinates: a
+/// wide camera seen through a tall frame is cut at its sides rather than squeezed.
 Rect MiddleWithProportionsOf(Vec2 frame, int width, int height) {
     if (frame.x <= 0 || frame.y <= 0 || width <= 0 || height <= 0) return {0, 0, 1, 1};
     const float shown = (frame.x / frame.y) / (float(width) / float(height));
     if (shown >= 1) return {0, (1 - 1 / shown) / 2, 1, 1 / shown};
     return {(1 - shown) / 2, 0, shown, 1};
 }
+
+}  // namespace
 
 REFLECT(UICharacterTextureCtrl);
 

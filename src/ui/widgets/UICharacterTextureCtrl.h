@@ -11,10 +11,6 @@
 
 namespace Modules::UI {
 
-/// The middle of a picture of `width` by `height` pixels that has the proportions of `frame`, in texture coordinates: a
-/// wide camera seen through a tall frame is cut at its sides rather than squeezed.
-Rect MiddleWithProportionsOf(Vec2 frame, int width, int height);
-
 class UICharacterTextureCtrl final : public Component, public PointerHandler {
     REFLECTED(UICharacterTextureCtrl, Component)
 
