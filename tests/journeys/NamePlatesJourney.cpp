@@ -348,22 +348,25 @@ TEST_F(Journey, NamePlatesOfPlayersSideBySideStandClearOfEachOther) {
     ChooseLanguage(Duet::IsSecondProcess() ? Language::Chinese : Language::English);
     Duet duet(*this, TwoOfAClub);
     const std::string language = duet.IsFirst() ? "en" : "zh";
-    // Each sees both plates in full and clear of each other: the nearer one hangs where it always does, and the other
-    // stands aside, and stays there while they stand still.
+    // Each sees both plates in full and clear of each other: one hangs where it always does, and the other stands
+    // aside, and stays there while they stand still. Of two about as near, as these are, either may stand aside: the
+    // welcome that scrolls over the square sends one aside first, and the other is then the nearer.
     const auto expectPlatesApart = [&](const std::string& where) {
-        // Once the welcome that scrolls over the square has passed.
-        WaitUntil([&] { return PlatesOfTheTwo(duet).size() == 2 && PlatesOutOfSight(PlatesOfTheTwo(duet)).empty(); });
+        // Once the welcome that scrolls over the square has passed: the plates stand clear of it meanwhile.
+        WaitUntil([&] { return PlatesOfTheTwo(duet).size() == 2 && !IsShown("ui_message_marquee/root"); }, 40);
         StepSeconds(1);
         const std::vector<Billboard_Player*> plates = PlatesOfTheTwo(duet);
         ASSERT_EQ(plates.size(), 2u);
         EXPECT_THAT(PlatesOutOfSight(plates), IsEmpty()) << where;
         EXPECT_THAT(PlatesOverPlates(), IsEmpty()) << where;
-        EXPECT_EQ(plates.front()->GetNode().FindDescendant("drawn")->LocalPosition(), Vec3(0)) << where;
-        const Node& aside = *plates.back()->GetNode().FindDescendant("drawn");
-        const Vec3 before = aside.LocalPosition();
+        const Node* hangs = plates.front()->GetNode().FindDescendant("drawn").Get();
+        const Node* aside = plates.back()->GetNode().FindDescendant("drawn").Get();
+        if (hangs->LocalPosition() != Vec3(0)) std::swap(hangs, aside);
+        EXPECT_EQ(hangs->LocalPosition(), Vec3(0)) << where;
+        const Vec3 before = aside->LocalPosition();
         EXPECT_NE(before, Vec3(0)) << where;
         StepSeconds(0.5);
-        EXPECT_EQ(aside.LocalPosition(), before) << where;
+        EXPECT_EQ(aside->LocalPosition(), before) << where;
         Shot(where + "." + language);
     };
     // In the capital they arrive a few steps apart, and she walks up to stand at his left, as her camera sees them,
@@ -399,6 +402,48 @@ TEST_F(Journey, NamePlatesOfPlayersSideBySideStandClearOfEachOther) {
         WaitForScene(SceneType::Wait);
     });
     duet.Both([&] { expectPlatesApart("room"); });
+}
+
+// At 1280x720 the main screen's buttons and their count-downs stand over the square's middle. She walks up to stand
+// just ahead of him and to his left, so that he stands nearest her camera and his plate, where it hangs, lies on the
+// Group Buy button's count-down: it stands clear of the main screen in full sight, a short way from where it hangs,
+// rather than fade under it.
+TEST_F(Journey, NamePlateOfThePlayerInFrontStandsClearOfTheMainScreen) {
+    ChooseLanguage(Duet::IsSecondProcess() ? Language::Chinese : Language::English);
+    Duet duet(*this, TwoOfAClub);
+    duet.First([&] {
+        SceneBase& scene = *AppInterface::SceneModule->CurrentScene();
+        WaitUntil([&] { return scene.FindPlayer(duet.PartnerId()) && scene.SelfPlayer(); });
+        const Node& camera = scene.SceneCamera()->GetNode();
+        const Vec3 right = Normalized(Vec3(camera.Right().x, 0, camera.Right().z));
+        const Vec3 ahead = Normalized(Vec3(camera.Forward().x, 0, camera.Forward().z));
+        const Node& her = scene.SelfPlayer()->Model();
+        const Vec3 him = scene.FindPlayer(duet.PartnerId())->Model().Position();
+        for (const Vec3 there : {him - 0.6f * right + 0.3f * ahead, him - 0.6f * right + 0.8f * ahead}) {
+            scene.ClickMoveTo(there);
+            WaitUntil([&] { return glm::distance(her.Position(), there) < 0.1f; });
+        }
+        // Once the welcome that scrolls over the square has passed.
+        WaitUntil([] { return !IsShown("ui_message_marquee/root"); }, 40);
+        StepSeconds(1);
+        const std::vector<Billboard_Player*> plates = PlatesOfTheTwo(duet);
+        ASSERT_EQ(plates.size(), 2u);
+        ASSERT_EQ(plates.front(), Plates().FindPlayerBillboard(duet.PartnerId()).Get()) << "he stands nearest";
+        EXPECT_THAT(PlatesOutOfSight(plates), IsEmpty());
+        EXPECT_THAT(PlatesOverInterface(), IsEmpty());
+        EXPECT_THAT(PlatesOverPlates(), IsEmpty());
+        // Aside from where it hangs, by no more than its own breadth and twice its height.
+        const Node& plate = plates.front()->GetNode();
+        const std::optional<Rect> seen = SeenPlateRect(plate);
+        ASSERT_TRUE(seen);
+        const Camera& eye = *plates.front()->FacedCamera();
+        const Vec2 aside =
+            Vec2(eye.WorldToScreen(plate.FindDescendant("drawn")->Position()) - eye.WorldToScreen(plate.Position()));
+        EXPECT_GT(glm::length(aside), 0) << "where it hangs, it meets the main screen";
+        EXPECT_LE(std::abs(aside.x), seen->width);
+        EXPECT_LE(std::abs(aside.y), 2 * seen->height);
+    });
+    duet.Both([&] { Shot(duet.IsFirst() ? "in front.en" : "in front.zh"); });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/effects/FollowPosition.h"
 #include "core/event/IEventModule.h"
+#include "core/module/DanceRound.h"
 #include "core/script/Patchable.h"
 #include "core/utility/SceneObjectExtensionMethods.h"
 #include "engine/base/Log.h"
@@ -42,6 +43,10 @@ constexpr float kFarthestForTheHall = 3;
 /// How far any other plate may, in the same measures: up or down twice its height, since one right behind another is
 /// drawn a little smaller and higher than the nearer one over it, and still stands over what it names from there.
 constexpr Vec2 kFarthestInACrowd{1, 2};
+
+Rect Grown(const Rect& rect, float margin) {
+    return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
+}
 
 template <class Plate>
 Handle<Plate> NewPlate(const UITemplateAssetBundleItem& asset, Handle<Node> root) {
@@ -177,6 +182,9 @@ void UIBillboardManager::LayApart() {
     // Among a crowd, what each plate draws is measured in its turn, as it is looked at against the interface.
     layingTurn = (layingTurn + 1) % kTurns;
     const int turns = std::max(Turns(), 1);
+    // Out of a round, where the player walks among the others, their names stand clear of the interface rather than
+    // fade under it; a round's plates fade, so that its lanes and scores keep still.
+    const bool standsClearOfTheInterface = !IsInDance();
     int ordinal = 0;
     const Camera* viewed = nullptr;
     Billboard::View view;
@@ -197,6 +205,11 @@ void UIBillboardManager::LayApart() {
                                   ? static_cast<PlayerRankBillboard*>(plate)
                                   : nullptr;
             const bool isAside = plate->WantedAside(*placing) != Vec2(0);
+            // Only one that touches the interface where it hangs, looked at in its turn, or that stands aside already,
+            // looks for a place clear of it: a crowd's plates mostly hang clear, and cost no look at the interface.
+            const bool meetsTheInterface =
+                standsClearOfTheInterface && !ofTheHall &&
+                (isAside || (measureAgain && cover->Meets(Grown(placing->rect, kMarginToStay))));
             inView.push_back({.plate = plate,
                               .placing = *placing,
                               .distance = glm::distance(camera->GetNode().Position(), node.Position()) +
@@ -204,7 +217,8 @@ void UIBillboardManager::LayApart() {
                               .isAside = isAside,
                               .ofTheHall = ofTheHall,
                               .avatar = ofTheHall ? ofTheHall->AvatarRect(view) : std::nullopt,
-                              .isMeasured = measureAgain});
+                              .isMeasured = measureAgain,
+                              .meetsTheInterface = meetsTheInterface});
         } else {
             plate->StandWhereItHangs();
         }
@@ -254,7 +268,7 @@ void UIBillboardManager::LayApart() {
     nearer.resize(end);
     for (const auto& [farther, other] : near) nearer[farther->nearerEnd++] = other;
     std::erase_if(nearestFirst, [](Laid* one) {
-        if (one->isNearAnother || one->ofTheHall) return false;
+        if (one->isNearAnother || one->ofTheHall || one->meetsTheInterface) return false;
         one->plate->StandWhereItHangs();
         return true;
     });
@@ -284,7 +298,7 @@ void UIBillboardManager::LayApart() {
             for (const Laid* other : nearerInTheHall) take(other->avatar);
         }
         const size_t platesAndAvatars = inTheWay.size();
-        if (one->ofTheHall) cover->TakeWithin(area, inTheWay);
+        if (one->ofTheHall || one->meetsTheInterface) cover->TakeWithin(area, inTheWay);
         const Vec2 kept = one->plate->WantedAside(one->placing);
         const auto isClear = [&](Vec2 shift, float margin) {
             const Rect moved{rect.x + shift.x - margin, rect.y + shift.y - margin, rect.width + 2 * margin,
@@ -311,8 +325,7 @@ void UIBillboardManager::LayApart() {
             // The hall's few plates look at every place; in the thick of a crowd, a plate looks at those by the nearest
             // of what is in its way.
             const size_t placesFrom = one->ofTheHall ? inTheWay.size() : kMostPlacesFrom;
-            const Rect grown{rect.x - kMarginToLookFor, rect.y - kMarginToLookFor, rect.width + 2 * kMarginToLookFor,
-                             rect.height + 2 * kMarginToLookFor};
+            const Rect grown = Grown(rect, kMarginToLookFor);
             size_t avoidedBefore = 0;
             for (const std::span<const Rect> avoided : {all, all.first(platesAndAvatars), all.first(plates)}) {
                 // A crowd's plate has only plates in its way: one look does.

@@ -104,7 +104,7 @@ private:
     /// clear of the nearer leaders' avatars too. Only plates near another cost more than finding where they are: they
     /// are found by a sweep across the screen. A plate keeps where it stands while what is nearer leaves it clear, and
     /// eases there. The hall's plates stand clear of the interface as last gathered as well, since its window lies over
-    /// the whole scene.
+    /// the whole scene, and so, out of a round, does a plate that touches it.
     void LayApart();
     /// What laying the plates apart takes, kept with its memory.
     struct Laid {
@@ -117,6 +117,8 @@ private:
         std::optional<Rect> avatar;
         /// Its turn to be measured again, and to look for a new place if it needs one.
         bool isMeasured = false;
+        /// Out of a round, it keeps clear of the interface as last gathered, where it touches it.
+        bool meetsTheInterface = false;
         /// Once it is laid, where it stands.
         std::optional<Rect> stands;
         /// Its place from the nearest, and the run of `nearer` that holds the nearer plates that it is paired with.
