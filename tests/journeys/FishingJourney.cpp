@@ -12,6 +12,7 @@
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "data/tables/Config_t_hud_config.h"
+#include "data/tables/Config_t_item.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Localization.h"
@@ -32,6 +33,7 @@
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/LatinWords.h"
 #include "tests/journeys/harness/Sight.h"
 #include "ui/window/UIManager.h"
 
@@ -265,6 +267,55 @@ void ToThePoint(Journey& player, size_t point) {
     ASSERT_TRUE(scene);
     scene->ClickMoveTo(scene->FishingPoints().at(point).point->Position());
     player.WaitUntil([] { return IsShown("fishingButton/btnAutoFishing"); }, 30);
+}
+
+// A fish caught by hand is named under its icon in the client's language: the window names what the server says was
+// caught, in English and in Chinese.
+TEST_F(Journey, FishingNamesTheCatchInTheClientsLanguage) {
+    for (const auto& [language, role] : {std::pair(Language::English, "Stella"), std::pair(Language::Chinese, "Mei")}) {
+        SCOPED_TRACE(role);
+        ChooseLanguage(language);
+        LogIn(
+            [](Sandbox::Game& game, Sandbox::Role& member) {
+                Sandbox::FoundClub(game, member, member.name + "'s Crew", "");
+                Sandbox::Grant(game, member, {{kBait, 1, 0}});
+            },
+            role);
+        std::vector<ItemInfo> caught;
+        Engine::Object listener;
+        Events().Subscribe<Event::GetManualRewardResEventArgs>(
+            Bind(&listener, [&](const Event::GetManualRewardResEventArgs& event) {
+                if (event.rewardList) caught = *event.rewardList;
+            }));
+        WaitUntil([] { return Clients().CDanceClub().IsJoinDanceClub(); });
+        Clients().CRoom().SendMsgQuickEnterRoom(ERoomType::ERoomType_DanceTroupe);
+        WaitForScene(SceneType::DanceClub);
+        // The base's help comes on the first visit from this device only.
+        StepSeconds(1);
+        if (IsShown("ui_help_image_text/btnClose")) Tap("ui_help_image_text/btnClose");
+        SceneDanceClub::Current()->ClickMoveTo(SceneDanceClub::Current()->FishingPoints().front().point->Position());
+        WaitUntil([] { return IsShown("fishingButton/btnManualFishing"); }, 30);
+        Tap("fishingButton/btnManualFishing");
+        WaitFor("ui_fishing/dashBoardArrow");
+        FightTheFish(*this);
+        WaitFor("ui_item_reward/btnContinueFishing");
+        ASSERT_FALSE(caught.empty());
+        for (size_t index = 0; index < caught.size(); ++index) {
+            const std::string name = fmt::format("ui_item_reward/{}/ItemName", index);
+            WaitFor(name);
+            const auto row = Config_t_item::Instance()->GetConfig(caught[index].m_nItemID);
+            ASSERT_TRUE(row);
+            EXPECT_FALSE(row->f_Name().empty());
+            EXPECT_EQ(Text(name), row->f_Name());
+            const std::optional<Rect> drawn = TextRect(*Find(name).GetComponent<Label>());
+            ASSERT_TRUE(drawn);
+            EXPECT_GT(drawn->width, 0);
+        }
+        if (SpeaksChinese()) EXPECT_THAT(LatinWordsShown("ui_item_reward", {role}), testing::IsEmpty());
+        Shot(SpeaksChinese() ? "the catch in Chinese" : "the catch in English");
+        Tap("ui_item_reward/btnCancelFishing");
+        WaitForGone("ui_item_reward");
+    }
 }
 
 PlayerStateType StateOf(uint32_t roleId) {

@@ -314,6 +314,32 @@ TEST_F(Journey, PetsTappedChestWalksThePlayerToIt) {
     Shot("walked to the chest");
 }
 
+// A chest is in reach within 1.5 of its point, and not farther, from wherever she comes. A player who walks up to one
+// with the camera behind her sees it go behind her legs about 2 from its point, before she is there.
+TEST_F(Journey, PetsChestIsInReachWithinOneAndAHalfOfItsPoint) {
+    LogIn(ReadyForTheIsland);
+    EnterTheIsland(*this);
+    WaitUntil([] { return ChestsShown() == 3; });
+    const uint16_t number = Clients().CRoom().AllPetCollectPoint().begin()->first;
+    const Vec3 chest = Island()->CollectPoints().find(number)->second->root->Position();
+    const auto from = [&] { return glm::distance(Island()->SelfPlayer()->Model().Position(), chest); };
+    // From the island's side of the chest, where the meadow is, straight and aslant.
+    const float inland = std::atan2(-chest.x, -chest.z);
+    for (const float side : {-50.0f, 0.0f, 50.0f}) {
+        const float angle = inland + glm::radians(side);
+        const Vec3 out(std::sin(angle), 0, std::cos(angle));
+        for (const auto& [distance, inReach] :
+             {std::pair(2.0f, false), std::pair(1.55f, false), std::pair(1.45f, true), std::pair(1.55f, false)}) {
+            SCOPED_TRACE(fmt::format("{} from chest {} at {} degrees", distance, number, side));
+            Island()->ClickMoveTo(chest + distance * out);
+            StepSeconds(2.5);
+            ASSERT_NEAR(from(), distance, 0.02f);
+            EXPECT_EQ(IsShown("ui_scene_common/btnPickup"), inReach);
+            EXPECT_EQ(Island()->NearbyPoint(), inReach ? std::optional(number) : std::nullopt);
+        }
+    }
+}
+
 /// Where the egg on that point lies.
 Vec3 EggAt(uint16_t point) {
     return Island()->StageUtilityRoot()->Find("UnitAction/Pet/" + std::to_string(point))->Position();
