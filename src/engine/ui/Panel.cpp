@@ -319,6 +319,8 @@ void Panel::Refresh(const Panel* outer, float outerAlpha, bool reshapeAll) {
         member.refade = faded;
         rewrites = true;
     }
+    // Scrolled beyond what the last build took in, the clip would show widgets that the meshes leave out.
+    if (m_builtArea && !Contains(*m_builtArea, LocalRect())) m_meshesAreStale = true;
     if (m_meshesAreStale) return Build();
     if (rewrites) Rewrite();
 }
@@ -331,9 +333,18 @@ Panel::Change Panel::RefreshShape(Widget& widget, bool movedOrFaded, bool reshap
     return Change::Shape;
 }
 
+std::optional<Rect> Panel::BuiltArea() const {
+    if (!m_clips || m_inWorld) return std::nullopt;
+    const Rect clip = LocalRect();
+    return Rect{clip.x - clip.width, clip.y - clip.height, 3 * clip.width, 3 * clip.height};
+}
+
+// A list of fifty offers that shows eight builds the eight and those a screen's breadth around them, where it built all
+// fifty again for every cell that a window added.
 void Panel::Build() {
     m_meshesAreStale = false;
     ++m_buildCount;
+    m_builtArea = BuiltArea();
     const float pixelsPerUnit = UiRoot::PixelsPerUnit();
     Batcher& batcher = m_renderer->batcher;
     size_t room = 0;
@@ -347,6 +358,7 @@ void Panel::Build() {
         member.batch = nullptr;
         if (member.alpha < kFaintestAlpha) continue;
         const Shape& shape = *member.widget->m_shape;
+        if (m_builtArea && !m_builtArea->Overlaps(Transformed(member.widget->m_shapeBounds, member.toPanel))) continue;
         Mat4 toPanel = member.toPanel;
         if (shape.snapsToPixels && !m_inWorld) {
             toPanel[3] = Vec4(glm::round(Vec2(toPanel[3]) * pixelsPerUnit) / pixelsPerUnit, toPanel[3].z, 1);

@@ -1,5 +1,6 @@
-/// Draws the widgets below it, down to the next panel, in a few draw calls, and may clip them. Moving or scrolling a
-/// panel costs nothing; its meshes are rebuilt only when a widget in it changes. In a panel that stands in the world,
+/// Draws the widgets below it, down to the next panel, in a few draw calls, and may clip them. Moving a panel costs
+/// nothing, and scrolling one costs nothing within a clip's breadth each way of where it was built; its meshes are
+/// rebuilt when a widget in it changes, and when it has scrolled that far. In a panel that stands in the world,
 /// widgets that only move or fade are written again where they lie in its meshes, and the others cost nothing.
 #pragma once
 
@@ -149,6 +150,9 @@ private:
     void FindAnchorsWithin();
     static Change RefreshShape(Widget& widget, bool movedOrFaded, bool reshape);
     void Build();
+    /// Where a clipping panel on the screen builds its widgets: a widget that lies wholly outside its clip, grown by
+    /// the clip's breadth each way, adds nothing to its meshes. A long list scrolls that far before it is built again.
+    std::optional<Rect> BuiltArea() const;
     /// Writes again only the widgets that have moved or faded, where their batches stay as they were.
     void Rewrite();
     void NumberOwnDrawing(int& queue);
@@ -174,6 +178,8 @@ private:
     /// And arranged, as they are after a refresh that shaped every widget anew, which may have changed their sizes.
     bool m_arrangesAll = true;
     bool m_meshesAreStale = true;
+    /// What the last build took in, where it left out widgets beyond it (`BuiltArea`).
+    std::optional<Rect> m_builtArea;
     /// The glyph sheet's generation that its shapes were last refreshed against.
     unsigned m_sheetGeneration = 0;
     bool m_isPrepareAsked = false;

@@ -18,6 +18,12 @@ inline Rect Intersection(const Rect& a, const Rect& b) {
     return Rect::FromCorners(glm::max(a.Min(), b.Min()), glm::min(a.Max(), b.Max()));
 }
 
+/// Whether `inner` lies wholly within `outer`.
+inline bool Contains(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
 inline Rect RectAround(Vec2 center, Vec2 size) {
     return Rect::FromCorners(center - size / 2.0f, center + size / 2.0f);
 }

@@ -1,4 +1,5 @@
 #include <functional>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -141,6 +142,49 @@ TEST_F(Widgets, OnlyAChangeInsideAPanelRebuildsIt) {
     EXPECT_EQ(rebuilds([&] { panel.SetAlpha(0.5f); }), 1);
     EXPECT_EQ(rebuilds([&] { label.GetNode().SetParent(panel.GetNode()), cell.GetNode().Destroy(); }), 1);
     EXPECT_EQ(list.DrawCallCount(), 0);
+}
+
+// A list longer than its clip builds only the rows within a clip's breadth of it, and builds again once it has scrolled
+// beyond them, so that every row that comes into the clip is drawn.
+TEST_F(Widgets, AClippingPanelBuildsTheRowsNearItsClipAndBuildsAgainWhenScrolledPastThem) {
+    constexpr float kRowStep = 100;
+    Panel& list = AddClippingPanel({200, 200});
+    for (int row = 0; row < 20; ++row) AddSprite("plain", {0, -kRowStep * row}, {100, 30}, list);
+    Step();
+    const auto builtRows = [&] {
+        std::set<int> rows;
+        for (const auto& batch : list.GetNode().GetComponent<PanelRenderer>()->batcher.Batches()) {
+            for (const Vertex& vertex : batch->mesh.vertices) {
+                rows.insert(static_cast<int>(std::lround(-vertex.position.y / kRowStep)));
+            }
+        }
+        return rows;
+    };
+    const auto rowsFrom = [](int first, int last) {
+        std::set<int> rows;
+        for (int row = first; row <= last; ++row) rows.insert(row);
+        return rows;
+    };
+    EXPECT_EQ(builtRows(), rowsFrom(0, 3));
+
+    // The clip is 200 high: built at a scroll of 0, rows from y = 300 down to y = -300 are taken in.
+    const struct {
+        float scroll;
+        int builds;
+        std::set<int> rows;
+    } cases[] = {
+        {100, 0, rowsFrom(0, 3)},  // the clip reaches y = -200
+        {200, 0, rowsFrom(0, 3)},  // and y = -300, the edge of what was built
+        {201, 1, rowsFrom(0, 5)}, {1500, 1, rowsFrom(12, 18)}, {0, 1, rowsFrom(0, 3)},
+    };
+    for (const auto& [scroll, builds, rows] : cases) {
+        const int before = list.BuildCount();
+        list.GetNode().SetLocalPosition({0, scroll, 0});
+        list.SetClipOffset({0, -scroll});
+        Step();
+        EXPECT_EQ(list.BuildCount() - before, builds) << scroll;
+        EXPECT_EQ(builtRows(), rows) << scroll;
+    }
 }
 
 // Name plates in the scene move every frame; each is written again where it lies in the meshes, and the meshes must
