@@ -29,6 +29,7 @@
 #include "scene/ScenePlayer.h"
 #include "tests/journeys/harness/Player.h"
 #include "tests/journeys/harness/Sight.h"
+#include "ui/UIModule.h"
 
 namespace {
 
@@ -95,19 +96,77 @@ long HeapKilobytes() {
     return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 }
 
-/// The avatars whose faces a view showed in the last frame collected.
-size_t AvatarsInView() {
-    const Handle<SceneBase> scene = AppInterface::SceneModule->CurrentScene();
-    if (!scene) return 0;
-    size_t inView = 0;
-    for (const auto& player : Clients().CRoom().CurrRoomData().AllPlayer()) {
-        const Handle<ScenePlayer> avatar = scene->FindPlayer(player->m_nRoleID);
-        const Handle<Modules::Player> model = avatar ? avatar->PlayerMode() : nullptr;
-        const Handle<SkinnedMeshRenderer> face = model ? model->FaceSMR() : nullptr;
-        inView += face && face->ShareOfView() > 0;
+/// What a frame had to do, summed over the frames measured: a crowd's cost follows it, and the strollers' walks and
+/// rests, which the sandbox chooses, make it. The clothes' skins are counted in one frame in `kSkinsCountedEvery`:
+/// read between the frames, they would be in the caches for the next one.
+struct Workload {
+    static constexpr int kSkinsCountedEvery = 20;
+
+    double frames = 0;
+    double walking = 0;
+    double posing = 0;
+    /// The avatars whose faces a view showed in the frame.
+    double inView = 0;
+    double framesWithSkins = 0;
+    double skins = 0;
+    double skinsDrawn = 0;
+    double plates = 0;
+    double platesNearAnother = 0;
+    double platesLooking = 0;
+    double drawCalls = 0;
+
+    /// Counts the last frame collected.
+    void Count(size_t calls) {
+        const bool countsSkins = static_cast<int>(frames++) % kSkinsCountedEvery == 0;
+        framesWithSkins += countsSkins;
+        drawCalls += static_cast<double>(calls);
+        const UI::UIBillboardManager::Laying& laying = AppInterface::UIModule->BillboardManager()->LastLaying();
+        plates += static_cast<double>(laying.onTheScreen);
+        platesNearAnother += static_cast<double>(laying.nearAnother);
+        platesLooking += static_cast<double>(laying.lookedForAPlace);
+        const Handle<SceneBase> scene = AppInterface::SceneModule->CurrentScene();
+        if (!scene) return;
+        const auto count = [this](const Handle<SkinnedMeshRenderer>& skin) {
+            if (!skin) return;
+            ++skins;
+            skinsDrawn += skin->ShareOfView() > 0;
+        };
+        for (const auto& player : Clients().CRoom().CurrRoomData().AllPlayer()) {
+            const Handle<ScenePlayer> avatar = scene->FindPlayer(player->m_nRoleID);
+            const Handle<Modules::Player> model = avatar ? avatar->PlayerMode() : nullptr;
+            if (!model) continue;
+            walking += model->CurrentStateType() == PlayerStateType::Move;
+            posing += model->IsPosing();
+            const Handle<SkinnedMeshRenderer> face = model->FaceSMR();
+            inView += face && face->ShareOfView() > 0;
+            if (!countsSkins) continue;
+            count(face);
+            for (const Handle<SkinnedMeshRenderer>& costume : model->CostumeSmrList()) count(costume);
+        }
     }
-    return inView;
-}
+
+    /// Each as a counter, on average over the frames, and printed as well: a benchmark that misses its budget shows
+    /// no counters, and what the frames did tells a slow frame from a frame with more to do.
+    void Show(benchmark::State& state, size_t crowd, double medianMs) const {
+        const auto each = [this](double sum) { return frames > 0 ? sum / frames : 0; };
+        const auto eachCounted = [this](double sum) { return framesWithSkins > 0 ? sum / framesWithSkins : 0; };
+        fmt::print(stderr,
+                   "A capital frame among {} players: a median of {:.3f} ms for, on average, {:.1f} walking, {:.1f} "
+                   "posing, {:.1f} in view, {:.1f} of {:.1f} skins drawn, {:.1f} plates on the screen, {:.1f} near "
+                   "another, {:.2f} looking for a place, {:.1f} draw calls\n",
+                   crowd, medianMs, each(walking), each(posing), each(inView), eachCounted(skinsDrawn),
+                   eachCounted(skins), each(plates), each(platesNearAnother), each(platesLooking), each(drawCalls));
+        state.counters["walking"] = each(walking);
+        state.counters["posing"] = each(posing);
+        state.counters["in_view"] = each(inView);
+        state.counters["skins"] = eachCounted(skins);
+        state.counters["skins_drawn"] = eachCounted(skinsDrawn);
+        state.counters["plates"] = each(plates);
+        state.counters["plates_near"] = each(platesNearAnother);
+        state.counters["plates_looking"] = each(platesLooking);
+        state.counters["draw_calls"] = each(drawCalls);
+    }
+};
 
 /// The frame thread's median of each crowd measured so far, in milliseconds, and the avatars in view in a frame, on
 /// average over the same frames.
@@ -192,21 +251,19 @@ void CapitalFrame(benchmark::State& state) {
     player.sandbox.onStepping = &SandboxStepping;
     player.sandbox.onStepped = &SandboxStepped;
     std::vector<double> frames, cpu;
-    size_t drawCalls = 0;
     // Counted in every frame measured, as the median is taken over them all: strollers step in and out at the view's
     // edges, and among a hundred the last frame's count lay anywhere from 29 to 31.
-    double inViewFrames = 0;
+    Workload workload;
     for (auto _ : state) {
         const auto start = Clock::now();
         const double cpuStart = ThreadMilliseconds();
         g_sandboxMs = 0;
         player.Step();
-        drawCalls = CollectDrawLists();
+        const size_t drawCalls = CollectDrawLists();
         cpu.push_back(ThreadMilliseconds() - cpuStart - g_sandboxMs);
         frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        inViewFrames += static_cast<double>(AvatarsInView());
+        workload.Count(drawCalls);
     }
-    const double inView = inViewFrames / static_cast<double>(frames.size());
     player.sandbox.onStepping = nullptr;
     player.sandbox.onStepped = nullptr;
     if (!Benchmarks::CheckTheSoundCardMixes(state)) return;
@@ -215,14 +272,13 @@ void CapitalFrame(benchmark::State& state) {
     state.counters["players"] = static_cast<double>(LoadedAvatars());
     // The strollers walk into the player's view only when the square has no room elsewhere: a crowd's cost follows
     // those in sight, who grow faster than the crowd once the room runs out.
-    state.counters["draw_calls"] = static_cast<double>(drawCalls);
-    state.counters["in_view"] = inView;
+    workload.Show(state, crowd, cpu[cpu.size() / 2]);
     state.counters["p50_ms"] = frames[frames.size() / 2];
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
     state.counters["cpu_p50_ms"] = cpu[cpu.size() / 2];
     state.counters["cpu_p99_ms"] = cpu[cpu.size() * 99 / 100];
     if (LoadedAvatars() < crowd) state.SkipWithError("The crowd has left");
-    FigureGrowth(state, crowd, cpu[cpu.size() / 2], inView);
+    FigureGrowth(state, crowd, cpu[cpu.size() / 2], state.counters["in_view"]);
     // The frame's own time: on a busy machine the wall clock also counts the waits for a core.
     Benchmarks::Figure(state, fmt::format("A capital frame among {} players, 99th percentile, GL aside", crowd),
                        cpu[cpu.size() * 99 / 100], FrameBudgetMs(crowd), "ms");

@@ -156,6 +156,8 @@ public:
     const std::shared_ptr<NearViewNote>& CostumesNearView() const { return m_costumesNearView; }
     /// For its name plate: due in the frames in which it poses, and now and then while no view is near it.
     const std::shared_ptr<Common::FollowPace>& PlatePace() const { return m_platePace; }
+    /// Whether its clips pose it in this frame.
+    bool IsPosing() const { return m_isPosing; }
 
     /// Runs whenever requested parts have finished loading and gone on.
     Action<> OnCostumesLoaded;

@@ -178,6 +178,7 @@ int UIBillboardManager::Turns() const {
 void UIBillboardManager::LayApart() {
     PATCHABLE(UIBillboardManager::LayApart);
     inView.clear();
+    laying = {};
     if (!billboardRoot || !billboardRoot->IsActiveInWorld()) return;
     // Among a crowd, what each plate draws is measured in its turn, as it is looked at against the interface.
     layingTurn = (layingTurn + 1) % kTurns;
@@ -272,6 +273,8 @@ void UIBillboardManager::LayApart() {
         one->plate->StandWhereItHangs();
         return true;
     });
+    laying.onTheScreen = inView.size();
+    laying.nearAnother = nearestFirst.size();
     for (size_t index = 0; index < nearestFirst.size(); ++index) {
         Laid* one = nearestFirst[index];
         const Rect& rect = one->placing.rect;
@@ -321,6 +324,7 @@ void UIBillboardManager::LayApart() {
             // A crowd's plates look for a new place in their turns.
             shift = kept;
         } else {
+            ++laying.lookedForAPlace;
             const std::span<const Rect> all = inTheWay;
             // The hall's few plates look at every place; in the thick of a crowd, a plate looks at those by the nearest
             // of what is in its way.

@@ -70,6 +70,15 @@ class UIBillboardManager final : public Object {
     Handle<PlayerRankBillboard> GetPlatformTop(Handle<Node> follow, Handle<Camera> camera);
     void RecyclePlatformTopUI(Handle<PlayerRankBillboard> plate);
 
+    /// What the last frame's laying apart had to do: the plates on the screen, those of them that met another or
+    /// stood aside within another's reach, and those that looked for a new place.
+    struct Laying {
+        size_t onTheScreen = 0;
+        size_t nearAnother = 0;
+        size_t lookedForAPlace = 0;
+    };
+    const Laying& LastLaying() const { return laying; }
+
 private:
     void OnChangeAllState(const Event::ChangeAllUIBillboardStateEventArgs& event);
     /// The scene's camera, which need not exist before the first scene does.
@@ -134,6 +143,7 @@ private:
     std::vector<Laid*> nearer;
     std::vector<Laid*> nearestFirst;
     std::vector<Rect> inTheWay;
+    Laying laying;
     std::deque<Handle<Billboard_Player>> queuePlayer;
     OrderedMap<uint32_t, Handle<Billboard_Player>> dicPlayer;
     std::deque<Handle<Billboard_Model>> queueModel;
