@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/UiRoot.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/room/Company.h"
@@ -239,6 +240,36 @@ TEST_F(Journey, NamePlateOfADancerRightBehindAnotherStandsClearOfIt) {
     EXPECT_EQ(PlateOf(1).FindDescendant("drawn")->LocalPosition(), Vec3(0));
     EXPECT_GT(PlateOf(2).FindDescendant("drawn")->LocalPosition().y, 0) << "above the nearer one";
     Shot("behind");
+}
+
+// The dancer in front steps over to where the plate of the one behind stands aside: that plate fades across to where it
+// hangs, rather than slide, and stays in its panel's batches on the way, faded as far as it counts as not drawn. A
+// crowd's plates, some of which fade across in every frame, had the whole panel batched anew each time.
+TEST_F(Journey, ANamePlateFadesAcrossToItsPlaceWithinItsPanelsBatches) {
+    Start();
+    UIManager::CleanAllWnd();
+    SampleStage stage;
+    MakeSceneCamera(stage.camera);
+    Node& front = stage.AddDancer({0, 0, 0}, "idle");
+    Plates().ShowPlayerBillboard(Somebody(1, "Mia Bloom"), front.FindDescendant(kHead));
+    Plates().ShowPlayerBillboard(Somebody(2, "Nova Whirl"),
+                                 stage.AddDancer({0.5f, 0, -0.6f}, "idle").FindDescendant(kHead));
+    StepSeconds(1);
+    const Node& behind = *PlateOf(2).FindDescendant("drawn");
+    ASSERT_GT(glm::length(behind.LocalPosition()), 60) << "it stands aside";
+    const Panel& panel = *PlateOf(2).GetComponentInParents<Panel>();
+    const int builds = panel.BuildCount();
+    front.SetLocalPosition({-0.6f, 0, 0});
+    float faintest = 1;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        faintest = std::min(faintest, behind.GetComponent<Widget>()->Alpha());
+    }
+    EXPECT_EQ(behind.LocalPosition(), Vec3(0)) << "back where it hangs";
+    EXPECT_LE(faintest, 0.05f) << "it faded across";
+    EXPECT_GE(faintest, Panel::kFaintestAlpha);
+    EXPECT_EQ(behind.GetComponent<Widget>()->Alpha(), 1);
+    EXPECT_EQ(panel.BuildCount(), builds) << "its panel was batched anew";
 }
 
 uint32_t OwnId() {

@@ -234,7 +234,10 @@ void Billboard::EaseAside() {
 void Billboard::GiveWay(bool isInTheWay) {
     PATCHABLE(Billboard::GiveWay, isInTheWay);
     m_isGivingWay = isInTheWay;
-    const float wanted = isInTheWay || m_isFadingAcross ? 0.0f : 1.0f;
+    // Across to a new place it fades only until it counts as not drawn, and its panel still draws it, which keeps its
+    // vertices where they are: fading on out of sight, it would leave its batch and come back to it, and a crowd's
+    // plates, some of which move across in every frame, would have the whole panel batched anew each time.
+    const float wanted = isInTheWay ? 0.0f : m_isFadingAcross ? kFaintest : 1.0f;
     if (drawn->Alpha() == wanted) return;
     drawn->SetAlpha(MoveTowards(drawn->Alpha(), wanted, Time::Delta() / kGivingWaySeconds));
 }
