@@ -291,15 +291,19 @@ void UIBillboardManager::LayApart() {
         const auto take = [&](const std::optional<Rect>& rect) {
             if (rect && InterfaceCover::Meet(*rect, area)) inTheWay.push_back(*rect);
         };
+        // Only the hall's own: the capital's plates under its window face another camera.
+        const auto takeOfTheHall = [&](std::optional<Rect> Laid::* what) {
+            for (const Laid* other : nearerInTheHall) {
+                if (other->ofTheHall) take(other->*what);
+            }
+        };
         if (one->ofTheHall) {
-            for (const Laid* other : nearerInTheHall) take(other->stands);
+            takeOfTheHall(&Laid::stands);
         } else {
             for (size_t other = one->nearerBegin; other < one->nearerEnd; ++other) take(nearer[other]->stands);
         }
         const size_t plates = inTheWay.size();
-        if (one->ofTheHall) {
-            for (const Laid* other : nearerInTheHall) take(other->avatar);
-        }
+        if (one->ofTheHall) takeOfTheHall(&Laid::avatar);
         const size_t platesAndAvatars = inTheWay.size();
         if (one->ofTheHall || one->meetsTheInterface) cover->TakeWithin(area, inTheWay);
         const Vec2 kept = one->plate->WantedAside(one->placing);
