@@ -40,6 +40,7 @@ struct Shared {
     Mesh fullScreen;
     Material copy{"Copy"};
     Material compose{"Compose"};
+    Material composeColour{"ComposeColour"};
     FrameStatistics statistics;
     uint64_t lastViewedFrame = 0;
     /// Kept from view to view, so that collecting one takes memory only as its lists grow.
@@ -428,7 +429,7 @@ void CopyIntoWindow(GlDevice& device, const RenderTexture& picture, const StillR
 }
 
 /// Lays a run's picture whole over the target: without blending where it is opaque, where `copiesOpaqueParts` by
-/// copying those into the window.
+/// copying those into the window, and in their colour where its squares hold one.
 void LayWhole(GlDevice& device, const StillRun& run, bool copiesOpaqueParts) {
     if (copiesOpaqueParts) {
         // What a later picture hides is left out of the copies, as it is of the calls.
@@ -438,6 +439,9 @@ void LayWhole(GlDevice& device, const StillRun& run, bool copiesOpaqueParts) {
     } else if (!run.opaqueQuad->vertices.empty()) {
         Draw(device,
              {.mesh = run.opaqueQuad.get(), .material = &Service<Shared>().copy, .mainTexture = run.picture.get()}, {});
+    }
+    if (!run.colourQuad->vertices.empty()) {
+        Draw(device, {.mesh = run.colourQuad.get(), .material = &Service<Shared>().composeColour}, {});
     }
     if (!run.quad->vertices.empty()) {
         Draw(device, {.mesh = run.quad.get(), .material = &Service<Shared>().compose, .mainTexture = run.picture.get()},

@@ -45,16 +45,19 @@ struct Candidate {
 /// The rows of a picture read at a time, to look it over.
 constexpr int kRowsRead = 16;
 
-/// What a square of a picture holds, from its pixels: something that shows, and something that is not opaque. One
-/// with nothing that shows is left out; one with nothing that is not opaque is laid without blending.
+/// What a square of a picture holds, from its pixels: something that shows, something that is not opaque, and more
+/// than one colour. One with nothing that shows is left out; one with nothing that is not opaque is laid without
+/// blending; one of a single colour is laid in that colour.
 constexpr uint8_t kShows = 1;
 constexpr uint8_t kSeeThrough = 2;
+constexpr uint8_t kVaries = 4;
 
-enum class Laid { Not, Blended, Opaque };
+enum class Laid { Not, Blended, Opaque, Colour };
 
 Laid LaidAs(uint8_t holds) {
     if (!(holds & kShows)) return Laid::Not;
-    return holds & kSeeThrough ? Laid::Blended : Laid::Opaque;
+    if (!(holds & kSeeThrough)) return Laid::Opaque;
+    return holds & kVaries ? Laid::Blended : Laid::Colour;
 }
 
 }  // namespace
@@ -211,6 +214,7 @@ void StillLayers::Plan(std::span<const DrawCall> calls, const ViewSettings& view
         if (isKept[index] || !m_runs[index].picture) continue;
         runs[spare++] = {.picture = std::move(m_runs[index].picture),
                          .quad = std::move(m_runs[index].quad),
+                         .colourQuad = std::move(m_runs[index].colourQuad),
                          .opaqueQuad = std::move(m_runs[index].opaqueQuad)};
     }
     m_runs = std::move(runs);
@@ -229,6 +233,7 @@ void StillLayers::Plan(std::span<const DrawCall> calls, const ViewSettings& view
         if (found != spares.end()) {
             run.picture = std::move(found->picture);
             run.quad = std::move(found->quad);
+            run.colourQuad = std::move(found->colourQuad);
             run.opaqueQuad = std::move(found->opaqueQuad);
         }
         if (!fits(run)) {
@@ -240,9 +245,11 @@ void StillLayers::Plan(std::span<const DrawCall> calls, const ViewSettings& view
             run.picture->filter = TextureFilter::Point;
         }
         if (!run.quad) run.quad = std::make_unique<Mesh>();
+        if (!run.colourQuad) run.colourQuad = std::make_unique<Mesh>();
         if (!run.opaqueQuad) run.opaqueQuad = std::make_unique<Mesh>();
         // Until it is looked over, the picture is laid whole.
         run.quad->Clear();
+        run.colourQuad->Clear();
         run.opaqueQuad->Clear();
         run.opaqueParts.clear();
         run.isLikeWindow = false;
@@ -251,7 +258,7 @@ void StillLayers::Plan(std::span<const DrawCall> calls, const ViewSettings& view
 }
 
 // A part of the picture, in its pixels, over the same pixels of the run's rectangle.
-void StillLayers::AddPictureQuad(Mesh& mesh, const StillRun& run, const PixelRect& part) const {
+void StillLayers::AddPictureQuad(Mesh& mesh, const StillRun& run, const PixelRect& part, Color32 colour) const {
     const PixelRect& rect = run.rect;
     const auto placed = [&](int x, int y) {
         return Vec3(2.0f * (rect.x + x) / m_width - 1, 2.0f * (rect.y + y) / m_height - 1, 0);
@@ -262,8 +269,8 @@ void StillLayers::AddPictureQuad(Mesh& mesh, const StillRun& run, const PixelRec
     };
     const int right = part.x + part.width;
     const int top = part.y + part.height;
-    mesh.AddQuad({placed(part.x, part.y), uv(part.x, part.y)}, {placed(part.x, top), uv(part.x, top)},
-                 {placed(right, top), uv(right, top)}, {placed(right, part.y), uv(right, part.y)});
+    mesh.AddQuad({placed(part.x, part.y), uv(part.x, part.y), colour}, {placed(part.x, top), uv(part.x, top), colour},
+                 {placed(right, top), uv(right, top), colour}, {placed(right, part.y), uv(right, part.y), colour});
 }
 
 // Squares of a kind side by side make one strip, and a row of strips that lie as those below them do only makes those
@@ -271,23 +278,31 @@ void StillLayers::AddPictureQuad(Mesh& mesh, const StillRun& run, const PixelRec
 void StillLayers::LaySquares(StillRun& run, int bottom, int height) {
     const int width = run.rect.width;
     for (const uint8_t holds : m_squares) {
-        constexpr std::array kSquares{StillRun::Square::LeftOut, StillRun::Square::Blended, StillRun::Square::Opaque};
+        constexpr std::array kSquares{StillRun::Square::LeftOut, StillRun::Square::Blended, StillRun::Square::Opaque,
+                                      StillRun::Square::Blended};
         run.squares.push_back(kSquares[static_cast<size_t>(LaidAs(holds))]);
     }
     m_rowStrips.clear();
+    // Squares of one colour join a strip only with squares of the same colour.
+    const auto colourOf = [this](size_t square) {
+        return LaidAs(m_squares[square]) == Laid::Colour ? std::optional(m_squareColours[square]) : std::nullopt;
+    };
     for (size_t first = 0; first < m_squares.size();) {
         const Laid laid = LaidAs(m_squares[first]);
+        const std::optional<Color32> colour = colourOf(first);
         size_t end = first + 1;
-        while (end < m_squares.size() && LaidAs(m_squares[end]) == laid) ++end;
+        while (end < m_squares.size() && LaidAs(m_squares[end]) == laid && colourOf(end) == colour) ++end;
         if (laid != Laid::Not) {
             const int left = static_cast<int>(first) * kSquare;
             const int right = std::min(width, static_cast<int>(end) * kSquare);
-            m_rowStrips.push_back({.part = {left, bottom, right - left, height}, .isOpaque = laid == Laid::Opaque});
+            m_rowStrips.push_back(
+                {.part = {left, bottom, right - left, height}, .isOpaque = laid == Laid::Opaque, .colour = colour});
         }
         first = end;
     }
     const auto liesAlike = [](const Strip& below, const Strip& above) {
-        return below.part.x == above.part.x && below.part.width == above.part.width && below.isOpaque == above.isOpaque;
+        return below.part.x == above.part.x && below.part.width == above.part.width &&
+               below.isOpaque == above.isOpaque && below.colour == above.colour;
     };
     if (std::ranges::equal(m_strips, m_rowStrips, liesAlike)) {
         for (Strip& strip : m_strips) strip.part.height += height;
@@ -299,6 +314,10 @@ void StillLayers::LaySquares(StillRun& run, int bottom, int height) {
 
 void StillLayers::LayStrips(StillRun& run) {
     for (const Strip& strip : m_strips) {
+        if (strip.colour) {
+            AddPictureQuad(*run.colourQuad, run, strip.part, *strip.colour);
+            continue;
+        }
         AddPictureQuad(strip.isOpaque ? *run.opaqueQuad : *run.quad, run, strip.part);
         if (strip.isOpaque) run.opaqueParts.push_back(strip.part);
     }
@@ -331,8 +350,10 @@ void StillLayers::LookOver(StillRun& run, const RowReader& read) {
     m_risingColumns.reserve(m_opaqueHeights.size());
     m_readRows.resize(static_cast<size_t>(width) * kRowsRead);
     m_squares.assign(static_cast<size_t>((width + kSquare - 1) / kSquare), 0);
+    m_squareColours.resize(m_squares.size());
     m_strips.clear();
     run.quad->Clear();
+    run.colourQuad->Clear();
     run.opaqueQuad->Clear();
     run.opaqueParts.clear();
     run.squares.clear();
@@ -344,10 +365,15 @@ void StillLayers::LookOver(StillRun& run, const RowReader& read) {
         for (int row = 0; row < rows; ++row) {
             const std::span<const Color32> pixels =
                 std::span(m_readRows).subspan(static_cast<size_t>(row) * width, width);
+            const bool startsSquares = (first + row) % kSquare == 0;
             for (int x = 0; x < width; ++x) {
                 const Color32 pixel = pixels[x];
                 m_opaqueHeights[x] = pixel.a == 255 ? m_opaqueHeights[x] + 1 : 0;
-                uint8_t& holds = m_squares[static_cast<size_t>(x / kSquare)];
+                const auto square = static_cast<size_t>(x / kSquare);
+                uint8_t& holds = m_squares[square];
+                // Each square is held to the colour of its bottom left pixel.
+                if (startsSquares && x % kSquare == 0) m_squareColours[square] = pixel;
+                if (pixel != m_squareColours[square]) holds |= kVaries;
                 if (pixel.r | pixel.g | pixel.b | pixel.a) holds |= kShows;
                 if (pixel.a != 255) holds |= kSeeThrough;
             }

@@ -35,6 +35,9 @@ struct StillRun {
     /// Lays the picture over the rectangle, blended: once the picture is looked over, only where it holds something
     /// that is not opaque. A pixel that it leaves clear would leave the target as it was.
     std::unique_ptr<Mesh> quad;
+    /// Lays the squares of the picture that hold one colour throughout, neither clear nor opaque, as a dimming shade's
+    /// do, in that colour from their vertices, blended: a software driver then samples nothing for them.
+    std::unique_ptr<Mesh> colourQuad;
     /// Lays the picture where it is opaque, without blending, which a software driver does at some two thirds of the
     /// cost; empty until the picture is looked over.
     std::unique_ptr<Mesh> opaqueQuad;
@@ -47,7 +50,7 @@ struct StillRun {
     /// where they are too few to be worth leaving out.
     Rect hiding;
     /// How each square of the picture is laid, row by row from the bottom, `squareColumns` to a row, once the picture
-    /// is looked over.
+    /// is looked over; a square of one colour counts as blended.
     enum class Square : uint8_t { LeftOut, Blended, Opaque };
     std::vector<Square> squares;
     int squareColumns = 0;
@@ -133,8 +136,9 @@ public:
     static const StillRun* MostHiding(std::span<const StillRun> later);
     /// Lets go of the pictures.
     void Clear();
-    /// Adds to a mesh a quad that lays a part of a run's picture, in its pixels, over the same pixels of its rectangle.
-    void AddPictureQuad(Mesh& mesh, const StillRun& run, const StillRun::Rect& part) const;
+    /// Adds to a mesh a quad that lays a part of a run's picture, in its pixels, over the same pixels of its rectangle,
+    /// its corners of this colour.
+    void AddPictureQuad(Mesh& mesh, const StillRun& run, const StillRun::Rect& part, Color32 colour = {}) const;
 
 private:
     /// A call as it was in the frames before.
@@ -168,12 +172,14 @@ private:
     std::vector<Color32> m_readRows;
     std::vector<int> m_opaqueHeights;
     std::vector<int> m_risingColumns;
-    /// What each square of the row being read holds.
+    /// What each square of the row being read holds, and the colour of its first pixel.
     std::vector<uint8_t> m_squares;
-    /// Squares of a kind side by side, in the picture's pixels.
+    std::vector<Color32> m_squareColours;
+    /// Squares of a kind side by side, in the picture's pixels; those of one colour, of the same colour.
     struct Strip {
         StillRun::Rect part;
         bool isOpaque = false;
+        std::optional<Color32> colour;
     };
     /// Those that grow taller as long as the rows above lie alike, and those of the last row of squares.
     std::vector<Strip> m_strips;

@@ -119,12 +119,20 @@ protected:
         const float boxPixels = 500 * scale * 300 * scale;
         const float glassPixels = 100 * scale * 100 * scale;
         const float opaque = pixelsOf(*run.opaqueQuad);
-        const float blended = pixelsOf(*run.quad);
-        // The box less the squares round its edges goes unblended; those squares and the glass's are blended; the
-        // corners beside them are not laid at all.
+        const float colour = pixelsOf(*run.colourQuad);
+        const float blended = pixelsOf(*run.quad) + colour;
+        // The box less the squares round its edges goes unblended; the glass less its edges is laid in its colour;
+        // the squares round both edges are blended; the corners beside them are not laid at all.
         const auto squaresRound = [](float width, float height) { return 2 * (width + height) * StillLayers::kSquare; };
         EXPECT_LE(opaque, boxPixels);
         EXPECT_GE(opaque, boxPixels - squaresRound(500 * scale, 300 * scale));
+        EXPECT_LE(colour, glassPixels);
+        EXPECT_GE(colour, glassPixels - squaresRound(100 * scale, 100 * scale));
+        // Half-clear white, premultiplied.
+        for (const Vertex& corner : run.colourQuad->vertices) {
+            EXPECT_NEAR(corner.color.a, 128, 1);
+            EXPECT_EQ(corner.color.r, corner.color.a);
+        }
         const float atMost =
             boxPixels + squaresRound(500 * scale, 300 * scale) + glassPixels + squaresRound(100 * scale, 100 * scale);
         ASSERT_LT(atMost, static_cast<float>(run.rect.width * run.rect.height));
