@@ -13,6 +13,7 @@
 #include "commons/items/ClientItem.h"
 #include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
+#include "data/tables/Config_t_item.h"
 #include "data/tables/Config_t_sprite.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -237,8 +238,8 @@ TEST_F(Journey, PetHatching) {
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_Sprite_OpenEgg>().back().m_nOpenEggTyp, 1);
     EXPECT_EQ(Shown("ui_egg_reward/cell", 10), 10u);
     // Each names what hatched, one of the pink egg's results.
-    const std::set<std::string> results = {"One-star Mochi Bunny", "Two-star Mochi Bunny", "One-star Tangerine Kitten",
-                                           "Two-star Tangerine Kitten", "One-star Mint Dragon"};
+    const std::set<std::string> results = {"One-star Mochi", "Two-star Mochi", "One-star Marmalade",
+                                           "Two-star Marmalade", "One-star Pip"};
     for (int k = 0; k < 10; ++k) EXPECT_TRUE(results.contains(Text(fmt::format("ui_egg_reward/cell{}/lblName", k))));
     Shot("tenHatched");
     Tap("ui_egg_reward/btnClose");
@@ -264,8 +265,7 @@ TEST_F(Journey, PetHatching) {
 // clips once the cell has turned into them. In either language.
 TEST_F(Journey, PetHatchedResultsAreNamed) {
     const std::pair<Language, std::vector<std::string>> languages[] = {
-        {Language::English,
-         {"One-star Mint Dragon", "Two-star Mochi Bunny", "One-star Tangerine Kitten", "Pet Shards"}},
+        {Language::English, {"One-star Pip", "Two-star Mochi", "One-star Marmalade", "Pet Shards"}},
         {Language::Chinese, {"一星薄荷龙", "二星糯糯兔", "一星橘子猫", "幻宠碎片"}},
     };
     for (const auto& [language, names] : languages) {
@@ -288,6 +288,16 @@ TEST_F(Journey, PetHatchedResultsAreNamed) {
             if (IsShown(cell + "/spStar")) {
                 EXPECT_FALSE(name->Overlaps(ScreenRect(*Find(cell + "/spStar").GetComponent<Engine::Frame>())));
             }
+        }
+        // A pet that hatched, and the egg's help, call it by the name that the pet pages give it.
+        const std::vector<Client::OpenEggRewardData> results = SampleResults();
+        const std::string eggHelp = Config_t_item::Instance()->GetConfig(kPinkEgg)->f_Description();
+        for (size_t k = 0; k < results.size(); ++k) {
+            const auto pet = Config_t_sprite::Instance()->GetConfig(uint8_t(results[k].geneData.gene2rdType));
+            ASSERT_TRUE(pet);
+            EXPECT_THAT(eggHelp, testing::HasSubstr(pet->f_SpriteName()));
+            if (results[k].rewardType == Client::EggRewardType::EPetClip) continue;
+            EXPECT_THAT(Text(fmt::format("ui_egg_reward/cell{}/lblName", k)), testing::HasSubstr(pet->f_SpriteName()));
         }
         Shot(language == Language::English ? "en" : "zh");
         Tap("ui_egg_reward/btnClose");
