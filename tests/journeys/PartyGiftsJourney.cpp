@@ -177,6 +177,15 @@ TEST_F(Journey, PartyGifts) {
         Tap("btnSendGift");
         WaitFor("ui_party_send_gift");
         TapText("Balloon", "ui_party_send_gift");
+        // Fireworks, of which the guest has none, are bought first, by a button that stands where the send button
+        // stood, so that a second tap there meets it.
+        const Engine::Vec2 sendAt = ScreenCenter(Find("ui_party_send_gift/btnSend"));
+        TapText("Fireworks", "ui_party_send_gift");
+        WaitFor("ui_party_send_gift/btnBuy");
+        EXPECT_FALSE(IsShown("ui_party_send_gift/btnSend"));
+        EXPECT_EQ(ScreenCenter(Find("ui_party_send_gift/btnBuy")), sendAt);
+        TapText("Balloon", "ui_party_send_gift");
+        WaitFor("ui_party_send_gift/btnSend");
         Tap("btnSend");
         WaitForText("Choose who gets the gift first.");
         EXPECT_FALSE(IsShown("ui_party_send_gift/noReceivers"));
