@@ -210,6 +210,8 @@ TEST_F(Journey, PartyGifts) {
     duet.Both([&] {
         WaitUntil([&] { return IsShown("giftEffectRoot/txEffect"); });
         EXPECT_TRUE(IsShown("giftEffectRoot/giftTip0"));
+        // In the words of the chat strip's line about it.
+        EXPECT_THAT(Text("giftEffectRoot/giftTip0/lblContent"), testing::HasSubstr(" gave "));
         StepSeconds(0.8);
         ExpectTheIconInItsGap(*this, "giftTip0");
         ExpectTheLineClearOfTheRoomsControls(*this, "giftTip0");
