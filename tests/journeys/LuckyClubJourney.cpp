@@ -6,11 +6,14 @@
 #include "commons/items/ItemMessages.h"
 #include "commons/player/ClientPlayer.h"
 #include "core/module/ClientSystemManager.h"
+#include "core/utility/Text.h"
+#include "data/tables/Config_t_consume.h"
 #include "data/tables/Config_t_roulette.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Frame.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/pointer/HitArea.h"
 #include "features/luckyclub/ClientLuckyClub.h"
 #include "features/luckyclub/LuckyClubMessages.h"
@@ -286,6 +289,10 @@ TEST_F(Journey, LuckyClub) {
     // Each magazine shows its cover, the one for the player's sex.
     WaitUntil([&] { return showsPicture("ui_magazine/newCtrl/icon"); });
     Shot("magazineNew");
+    // The count beside Exchange is of magazine coupons, and shows their picture: beside the gold coin's, a new player
+    // with thousands of gold read "0".
+    EXPECT_EQ(Find("ui_magazine/spriteCoin").GetComponent<Sprite>()->SpriteName(),
+              Utility::Text::GetCurrencyIconNameByCommonAtlas(eConsumeItemType::Magazine));
     TapText("Outfits");
     WaitFor("ui_magazine/clothsCtrl/btnReward");
     WaitUntil([&] { return showsPicture("ui_magazine/clothsCtrl/icon"); });
