@@ -4,6 +4,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Frame.h"
+#include "engine/ui/Label.h"
 #include "features/vip/ClientRecharge.h"
 #include "features/vip/ClientVip.h"
 #include "features/vip/PurchaseMessages.h"
@@ -215,6 +216,18 @@ TEST_F(Journey, ContinuousRecharge) {
     LogIn();
     UIManager::ShowUISync(UIFlag::ui_activity_continuous_recharge);
     Step(60);  // the day cells come one a frame, and their tasks one a frame after them
+    // Each day's numeral and its "Day N" stand within its round badge, lit or not.
+    for (const char* day : {"1", "2", "3", "4"}) {
+        const std::string cell = std::string("ui_activity_continuous_recharge/") + day;
+        const Engine::Node& badge = Find(cell + (IsShown(cell + "/mTagOn") ? "/mTagOn" : "/mTagOff"));
+        const Engine::Rect round = ScreenRect(*badge.GetComponent<Engine::Frame>());
+        for (const char* label : {"/mDayLabel", "/mDayDis"}) {
+            const std::optional<Engine::Rect> text = TextRect(*Find(cell + label).GetComponent<Engine::Label>());
+            ASSERT_TRUE(text) << cell << label;
+            EXPECT_TRUE(round.Contains(text->Min()) && round.Contains(text->Max()))
+                << cell << label << ": " << testing::PrintToString(*text) << " in " << testing::PrintToString(round);
+        }
+    }
     Drag("ui_activity_continuous_recharge/taskView", {0, 240});
     EXPECT_FALSE(IsShown("ui_activity_continuous_recharge/1/1/mBtnGoCharge")) << "a past day's task is out of reach";
     EXPECT_TRUE(IsShown("ui_activity_continuous_recharge/mCumulativeRechargeArea/mBtnGoCharge"));
