@@ -20,6 +20,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Panel.h"
 #include "features/room/ClientRoom.h"
 #include "resources/BundleLoader.h"
 #include "sandbox/room/Company.h"
@@ -97,33 +98,39 @@ long HeapKilobytes() {
 }
 
 /// What a frame had to do, summed over the frames measured: a crowd's cost follows it, and the strollers' walks and
-/// rests, which the sandbox chooses, make it. The clothes' skins are counted in one frame in `kSkinsCountedEvery`:
-/// read between the frames, they would be in the caches for the next one.
+/// rests, which the sandbox chooses, make it. The walkers and the clothes' skins are counted in one frame in
+/// `kSampledEvery`: their states and renderers, read between the frames, would be in the caches for the next one.
 struct Workload {
-    static constexpr int kSkinsCountedEvery = 20;
+    static constexpr int kSampledEvery = 20;
 
     double frames = 0;
     double walking = 0;
     double posing = 0;
     /// The avatars whose faces a view showed in the frame.
     double inView = 0;
-    double framesWithSkins = 0;
+    double framesSampled = 0;
     double skins = 0;
     double skinsDrawn = 0;
     double plates = 0;
     double platesNearAnother = 0;
     double platesLooking = 0;
+    /// How often the plates' panel was batched anew, as it is when a plate fades out of sight or back.
+    double platesBatched = 0;
     double drawCalls = 0;
 
     /// Counts the last frame collected.
     void Count(size_t calls) {
-        const bool countsSkins = static_cast<int>(frames++) % kSkinsCountedEvery == 0;
-        framesWithSkins += countsSkins;
+        const bool isSampled = static_cast<int>(frames++) % kSampledEvery == 0;
+        framesSampled += isSampled;
         drawCalls += static_cast<double>(calls);
         const UI::UIBillboardManager::Laying& laying = AppInterface::UIModule->BillboardManager()->LastLaying();
         plates += static_cast<double>(laying.onTheScreen);
         platesNearAnother += static_cast<double>(laying.nearAnother);
         platesLooking += static_cast<double>(laying.lookedForAPlace);
+        const Handle<Panel> platesPanel = World::Current().Find("UIRoot/SceneBillboard/Panel")->GetComponent<Panel>();
+        const int builds = platesPanel ? platesPanel->BuildCount() : 0;
+        if (frames > 1) platesBatched += builds - m_lastBuilds;
+        m_lastBuilds = builds;
         const Handle<SceneBase> scene = AppInterface::SceneModule->CurrentScene();
         if (!scene) return;
         const auto count = [this](const Handle<SkinnedMeshRenderer>& skin) {
@@ -135,11 +142,11 @@ struct Workload {
             const Handle<ScenePlayer> avatar = scene->FindPlayer(player->m_nRoleID);
             const Handle<Modules::Player> model = avatar ? avatar->PlayerMode() : nullptr;
             if (!model) continue;
-            walking += model->CurrentStateType() == PlayerStateType::Move;
             posing += model->IsPosing();
             const Handle<SkinnedMeshRenderer> face = model->FaceSMR();
             inView += face && face->ShareOfView() > 0;
-            if (!countsSkins) continue;
+            if (!isSampled) continue;
+            walking += model->CurrentStateType() == PlayerStateType::Move;
             count(face);
             for (const Handle<SkinnedMeshRenderer>& costume : model->CostumeSmrList()) count(costume);
         }
@@ -149,14 +156,15 @@ struct Workload {
     /// no counters, and what the frames did tells a slow frame from a frame with more to do.
     void Show(benchmark::State& state, size_t crowd, double medianMs) const {
         const auto each = [this](double sum) { return frames > 0 ? sum / frames : 0; };
-        const auto eachCounted = [this](double sum) { return framesWithSkins > 0 ? sum / framesWithSkins : 0; };
+        const auto eachCounted = [this](double sum) { return framesSampled > 0 ? sum / framesSampled : 0; };
         fmt::print(stderr,
                    "A capital frame among {} players: a median of {:.3f} ms for, on average, {:.1f} walking, {:.1f} "
                    "posing, {:.1f} in view, {:.1f} of {:.1f} skins drawn, {:.1f} plates on the screen, {:.1f} near "
-                   "another, {:.2f} looking for a place, {:.1f} draw calls\n",
-                   crowd, medianMs, each(walking), each(posing), each(inView), eachCounted(skinsDrawn),
-                   eachCounted(skins), each(plates), each(platesNearAnother), each(platesLooking), each(drawCalls));
-        state.counters["walking"] = each(walking);
+                   "another, {:.2f} looking for a place, the plates batched anew {:.2f} times, {:.1f} draw calls\n",
+                   crowd, medianMs, eachCounted(walking), each(posing), each(inView), eachCounted(skinsDrawn),
+                   eachCounted(skins), each(plates), each(platesNearAnother), each(platesLooking), each(platesBatched),
+                   each(drawCalls));
+        state.counters["walking"] = eachCounted(walking);
         state.counters["posing"] = each(posing);
         state.counters["in_view"] = each(inView);
         state.counters["skins"] = eachCounted(skins);
@@ -164,8 +172,12 @@ struct Workload {
         state.counters["plates"] = each(plates);
         state.counters["plates_near"] = each(platesNearAnother);
         state.counters["plates_looking"] = each(platesLooking);
+        state.counters["plates_batched"] = each(platesBatched);
         state.counters["draw_calls"] = each(drawCalls);
     }
+
+private:
+    int m_lastBuilds = 0;
 };
 
 /// The frame thread's median of each crowd measured so far, in milliseconds, and the avatars in view in a frame, on
