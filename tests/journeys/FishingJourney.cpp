@@ -233,13 +233,19 @@ TEST_F(Journey, Fishing) {
     Tap("fishingButton/btnAutoFishing");
     WaitFor("ui_quick_buy/btnBuy");
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_Fishing_Start>().size(), starts) << "no start is asked for without bait";
-    // The tip that tells of the lacking bait came before the offer, and makes way for its buttons once it is up.
+    // The tip that tells of the lacking bait came before the offer, and makes way for its buttons once it is up, and
+    // for what it says under its title, the player's money above all, which she reads to choose how many to buy.
     ASSERT_TRUE(Shows("You don't have enough of that item", "ui_message_tips"));
     StepSeconds(0.5);
     const Engine::Rect tip = ScreenRect(*Find("ui_message_tips/BG").GetComponent<Engine::Frame>());
     for (const char* button : {"ui_quick_buy/btnBuy", "ui_quick_buy/btnCancel"}) {
         EXPECT_FALSE(tip.Overlaps(ScreenRect(*Find(button).GetComponent<Engine::Frame>()))) << button;
     }
+    for (const Label* label : ShownLabels("ui_quick_buy")) {
+        const std::optional<Rect> text = TextRect(*label);
+        if (text && label->GetNode().Name() != "labTitle") EXPECT_FALSE(tip.Overlaps(*text)) << label->PlainText();
+    }
+    EXPECT_TRUE(tip.y >= 0 && tip.Max().y <= 720) << "on the screen";
     Shot("bait offered");
     Tap("ui_quick_buy/btnBuy");
     WaitForGone("ui_quick_buy");

@@ -5,6 +5,7 @@
 #include "engine/render/Roster.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Frame.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/pointer/HitArea.h"
@@ -54,6 +55,17 @@ std::vector<Rect> ReachableButtons(const UiRoot& root, const Rect& area) {
     return buttons;
 }
 
+/// Whether the tip would lie on words or figures of that window that the player reads.
+bool CoversWords(const UiRoot& root, const Rect& tip) {
+    const Handle<UIPanelBase> window = WindowInFront();
+    if (!window) return false;
+    for (const Label* label : window->GetNode().GetComponentsInTree<Label>()) {
+        if (label->GetNode().IsActiveInWorld() && !label->PlainText().empty() && OnScreen(*label, root).Overlaps(tip))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 REFLECT(UI_Message_TipsWnd);
@@ -99,7 +111,8 @@ void UI_Message_TipsWnd::OnLateUpdate() {
 }
 
 // The tip stands low on the screen, unless it would lie across a button of the window in front that is still to be
-// tapped there, as a dialog's own are: then it goes up above them. Where there is no room above, it stays.
+// tapped there, as a dialog's own are: then it goes up above them, or to the top of the screen where it would lie on
+// the dialog's words there. Where there is no room above, it stays.
 void UI_Message_TipsWnd::Place() {
     PATCHABLE(UI_Message_TipsWnd::Place);
     m_BG->SetLocalPosition(m_Home);
@@ -119,6 +132,9 @@ void UI_Message_TipsWnd::Place() {
             rose = true;
         }
     }
+    // Above a dialog's buttons lie its figures and words, which a dialog as tall as the screen fills to its top: the
+    // tip goes to the top of the screen instead, over no more of the dialog than its rim.
+    if (tip.y != home.y && CoversWords(*root, tip)) tip.y = top - tip.height;
     if (tip.y == home.y || tip.Max().y > top) return;
     const Vec3 world = root->ScreenToWorld(root->WorldToScreen(m_BG->Position()) + Vec2(0, tip.y - home.y));
     const Handle<Node> parent = m_BG->Parent();
