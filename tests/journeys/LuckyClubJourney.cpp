@@ -47,7 +47,7 @@ using Sandbox::Role;
 
 /// More of the troupe, who wish later on.
 constexpr const char* kWishers[] = {"Lumi", "Pax", "Suki", "Vero"};
-constexpr uint32_t kWishChip = 1008, kStarChip = 1009, kStarLuckyStone = 11;
+constexpr uint32_t kWishChip = 1008, kStarChip = 1009, kStarLuckyStone = 11, kLuckyStone = 12;
 /// The girl's pieces of the first outfit: hair for 3 chips.
 constexpr uint32_t kStarHair = 50003;
 /// The outfit magazine of the hooded top and the mascot suit.
@@ -141,11 +141,16 @@ TEST_F(Journey, LuckyClub) {
     WaitForGone("ui_item_reward");
     // With the free spin spent, the one draw's cost shows on its pink button, as readable.
     EXPECT_GE(ContrastUnder(*this, Find("ui_lucky_turning/labTurnOnePrice")), kReadableContrast);
+    Shot("priced");
 
     // A paid spin blocks input while the wheel turns; a window that hides mid-spin takes the block away with it, and
     // the prizes still show.
+    // It takes a lucky stone, as the stone says, and no gems.
+    const int64_t stones = AmountOf(kLuckyStone), gems = AmountOf(3);
     Tap("ui_lucky_turning/btnTurnOne");
     WaitUntil([] { return IsShown("EmptyMask"); });
+    EXPECT_EQ(AmountOf(kLuckyStone), stones - 1);
+    EXPECT_EQ(AmountOf(3), gems);
     Find("ui_lucky_turning").GetComponent<UIPanelBase>()->Close();
     WaitFor("ui_item_reward");
     EXPECT_FALSE(IsShown("EmptyMask"));
