@@ -349,6 +349,14 @@ TEST_F(Journey, PetMall) {
     StepSeconds(0.5);
     Shot("petGoods");
 
+    // The goods that the pet mall sells say that they are sold in the mall, as well as earned with pets.
+    Tap("ui_pet_mall/txIcon");
+    WaitFor("ui_item_info");
+    EXPECT_TRUE(Shows("Pink Pet Egg", "ui_item_info"));
+    EXPECT_TRUE(Shows("Sold in the mall", "ui_item_info")) << testing::PrintToString(ShownTexts("ui_item_info"));
+    UIManager::HideUIWnd(UIFlag::ui_item_info);
+    WaitForGone("ui_item_info");
+
     // The first goods, the pink egg, bought through the quick buy: what was bought is shown.
     Tap("ui_pet_mall/btnBuy");
     WaitFor("ui_quick_buy/btnBuy");
