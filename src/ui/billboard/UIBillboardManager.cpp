@@ -376,6 +376,11 @@ void UIBillboardManager::LayApart() {
     }
 }
 
+const UIBillboardManager::Laying& UIBillboardManager::LastLaying() const {
+    SCRIPT_CALLABLE(UIBillboardManager::LastLaying);
+    return laying;
+}
+
 void UIBillboardManager::ShowPlayerBillboard(const std::shared_ptr<RoomPlayerInfo>& info, Handle<Node> bone) {
     PATCHABLE(UIBillboardManager::ShowPlayerBillboard, info, bone);
     const uint32_t roleID = info->m_nRoleID;

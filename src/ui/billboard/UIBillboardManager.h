@@ -77,7 +77,7 @@ class UIBillboardManager final : public Object {
         size_t nearAnother = 0;
         size_t lookedForAPlace = 0;
     };
-    const Laying& LastLaying() const { return laying; }
+    const Laying& LastLaying() const;
 
 private:
     void OnChangeAllState(const Event::ChangeAllUIBillboardStateEventArgs& event);
