@@ -360,6 +360,23 @@ std::vector<Billboard_Player*> PlatesOfTheTwo(const Duet& duet) {
     return plates;
 }
 
+/// The first player walks to each place in turn, given as steps to the partner's right and ahead of him as her camera
+/// looks when she sets out, and stands there.
+void WalkBesideThePartner(Testing::Player& player, const Duet& duet, std::initializer_list<Vec2> rightAndAhead) {
+    SceneBase& scene = *AppInterface::SceneModule->CurrentScene();
+    player.WaitUntil([&] { return scene.FindPlayer(duet.PartnerId()) && scene.SelfPlayer(); });
+    const Node& camera = scene.SceneCamera()->GetNode();
+    const Vec3 right = Normalized(Vec3(camera.Right().x, 0, camera.Right().z));
+    const Vec3 ahead = Normalized(Vec3(camera.Forward().x, 0, camera.Forward().z));
+    const Node& her = scene.SelfPlayer()->Model();
+    const Vec3 him = scene.FindPlayer(duet.PartnerId())->Model().Position();
+    for (const Vec2 steps : rightAndAhead) {
+        const Vec3 there = him + steps.x * right + steps.y * ahead;
+        scene.ClickMoveTo(there);
+        player.WaitUntil([&] { return glm::distance(her.Position(), there) < 0.1f; });
+    }
+}
+
 /// Each of the two plates whose name is not in full sight on the screen, as "'Orion' at alpha 0.40".
 std::vector<std::string> PlatesOutOfSight(const std::vector<Billboard_Player*>& plates) {
     std::vector<std::string> found;
@@ -402,19 +419,7 @@ TEST_F(Journey, NamePlatesOfPlayersSideBySideStandClearOfEachOther) {
     };
     // In the capital they arrive a few steps apart, and she walks up to stand at his left, as her camera sees them,
     // and takes a step ahead, which turns her camera back the way it looked.
-    duet.First([&] {
-        SceneBase& scene = *AppInterface::SceneModule->CurrentScene();
-        WaitUntil([&] { return scene.FindPlayer(duet.PartnerId()) && scene.SelfPlayer(); });
-        const Node& camera = scene.SceneCamera()->GetNode();
-        const Vec3 right = Normalized(Vec3(camera.Right().x, 0, camera.Right().z));
-        const Vec3 ahead = Normalized(Vec3(camera.Forward().x, 0, camera.Forward().z));
-        const Node& her = scene.SelfPlayer()->Model();
-        const Vec3 him = scene.FindPlayer(duet.PartnerId())->Model().Position();
-        for (const Vec3 there : {him - 0.8f * right - 0.3f * ahead, him - 0.7f * right}) {
-            scene.ClickMoveTo(there);
-            WaitUntil([&] { return glm::distance(her.Position(), there) < 0.1f; });
-        }
-    });
+    duet.First([&] { WalkBesideThePartner(*this, duet, {{-0.8f, -0.3f}, {-0.7f, 0}}); });
     duet.Both([&] {
         // On a wide screen the main screen's icons leave the middle, over her head, clear.
         Resize(kWideScreen);
@@ -443,17 +448,7 @@ TEST_F(Journey, NamePlateOfThePlayerInFrontStandsClearOfTheMainScreen) {
     ChooseLanguage(Duet::IsSecondProcess() ? Language::Chinese : Language::English);
     Duet duet(*this, TwoOfAClub);
     duet.First([&] {
-        SceneBase& scene = *AppInterface::SceneModule->CurrentScene();
-        WaitUntil([&] { return scene.FindPlayer(duet.PartnerId()) && scene.SelfPlayer(); });
-        const Node& camera = scene.SceneCamera()->GetNode();
-        const Vec3 right = Normalized(Vec3(camera.Right().x, 0, camera.Right().z));
-        const Vec3 ahead = Normalized(Vec3(camera.Forward().x, 0, camera.Forward().z));
-        const Node& her = scene.SelfPlayer()->Model();
-        const Vec3 him = scene.FindPlayer(duet.PartnerId())->Model().Position();
-        for (const Vec3 there : {him - 0.6f * right + 0.3f * ahead, him - 0.6f * right + 0.8f * ahead}) {
-            scene.ClickMoveTo(there);
-            WaitUntil([&] { return glm::distance(her.Position(), there) < 0.1f; });
-        }
+        WalkBesideThePartner(*this, duet, {{-0.6f, 0.3f}, {-0.6f, 0.8f}});
         // Once the welcome that scrolls over the square has passed.
         WaitUntil([] { return !IsShown("ui_message_marquee/root"); }, 40);
         StepSeconds(1);
