@@ -136,6 +136,18 @@ std::vector<std::string> LeadersWithoutTheirNames() {
     return found;
 }
 
+/// Whether a leader's plate is fading in or out: one whose place a swaying leader takes fades across to another.
+bool APlateFades() {
+    for (const auto& [type, leader] : Clients().CRank().CurrRankData().generalItemDataDic) {
+        const Engine::Node* name =
+            leader->billboard_Player ? leader->billboard_Player->GetNode().FindDescendant("labName").Get() : nullptr;
+        if (!name || !name->IsActiveInWorld()) continue;
+        const float alpha = name->GetComponent<Engine::Label>()->FinalAlpha();
+        if (alpha > 0.02f && alpha < 0.98f) return true;
+    }
+    return false;
+}
+
 /// Where a leader's avatar is drawn on the screen: the rectangle round its skins' vertices, as their bones place them.
 std::optional<Engine::Rect> AvatarRect(const Engine::Node& model, const Engine::Camera& camera) {
     Engine::Vec2 low(std::numeric_limits<float>::max());
@@ -212,11 +224,13 @@ TEST_F(Journey, RankHallPlatesRunIntoNeitherEachOtherNorTheWindow) {
         OpenTheHall(*this);
         StepSeconds(0.5);
         // Held by a finger, the ring stands still between the turns, long enough for the plates to ease to where they
-        // stand.
+        // stand. The leaders sway as they stand, and a plate whose place one of them takes fades across to another
+        // within a third of a second: it is looked at once it has.
         constexpr int kTurns = 36;
         for (int turn = 0; turn < kTurns; ++turn) {
             Events().FireNow(nullptr, Event::TotalRankDragEventArgs::Create(Engine::Vec2(-20, 0), false));
             StepSeconds(0.5);
+            WaitUntil([] { return !APlateFades(); }, 2);
             EXPECT_THAT(LeadersWithoutTheirNames(), IsEmpty()) << "at " << RingDegrees() << " degrees";
             EXPECT_THAT(PlatesOverPlates(), IsEmpty()) << "at " << RingDegrees() << " degrees";
             EXPECT_THAT(PlatesOverNearerLeaders(), IsEmpty()) << "at " << RingDegrees() << " degrees";
