@@ -6,8 +6,11 @@
 
 #include "commons/items/ClientItem.h"
 #include "core/module/ClientSystemManager.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Material.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/limitbuy/LimitBuyMessages.h"
 #include "sandbox/bag/Inventory.h"
@@ -197,18 +200,23 @@ TEST_F(Journey, ShopEventsCelebration) {
         EXPECT_FALSE(UIManager::ContainsShowing(flag)) << EnumName(flag) << " closed with the page";
 }
 
+/// From the main screen's celebration button, in `language`.
+void OpenFlashSale(Player& player, Language language) {
+    player.ChooseLanguage(language);
+    player.LogIn();
+    player.TapText(Localize("庆典"), "ui_main");
+    player.WaitFor(In(kPage, "button3"));
+    player.Tap(In(kPage, "button3"));
+    player.WaitFor("ui_activity_limit_buy/offer6/mItem");
+    player.StepSeconds(1.2);
+}
+
 // On the Flash Sale's tiles the sale mark stands beside the item's picture, and the item's days above the picture,
 // whole: neither runs into the other, in either language.
 TEST_F(Journey, ShopEventsFlashSaleKeepsItsSaleMarkBesideTheItem) {
     for (const Language language : {Language::English, Language::Chinese}) {
         SCOPED_TRACE(language == Language::English ? "en" : "zh");
-        ChooseLanguage(language);
-        LogIn();
-        TapText(Localize("庆典"), "ui_main");
-        WaitFor(In(kPage, "button3"));
-        Tap(In(kPage, "button3"));
-        WaitFor("ui_activity_limit_buy/offer6/mItem");
-        StepSeconds(1.2);
+        OpenFlashSale(*this, language);
         EXPECT_TRUE(Shows(Localize("永久"), "ui_activity_limit_buy/offer6/mItem")) << "the dress's days";
         int marked = 0;
         for (const Engine::Node* offer : FindNodes("ui_activity_limit_buy/mCellRoot")[0]->Children()) {
@@ -228,6 +236,28 @@ TEST_F(Journey, ShopEventsFlashSaleKeepsItsSaleMarkBesideTheItem) {
         }
         EXPECT_EQ(marked, 4) << "four offers are on sale";
         EXPECT_THAT(OverlapsIn(UI::UIFlag::ui_activity_limit_buy), testing::IsEmpty());
+        Shot(language == Language::English ? "en" : "zh");
+    }
+}
+
+// The dress suit's quality sparkles twinkle over its picture, where its days stand above it: the days, and every other
+// word on the tiles, draw over the sparkles, so that "Permanent" and 永久 read whole in every frame.
+TEST_F(Journey, ShopEventsFlashSaleDrawsItsTilesWordsOverTheirSparkles) {
+    for (const Language language : {Language::English, Language::Chinese}) {
+        SCOPED_TRACE(language == Language::English ? "en" : "zh");
+        OpenFlashSale(*this, language);
+        const Engine::Node& dress = *FindNodes("ui_activity_limit_buy/offer6/mItem")[0];
+        const auto sparkles = dress.GetComponentsInTree<Engine::ParticleSystem>(Engine::Node::Inactive::Skip);
+        ASSERT_FALSE(sparkles.empty()) << "the dress suit sparkles";
+        const Engine::Label& days = *dress.Find("labDay")->GetComponent<Engine::Label>();
+        ASSERT_TRUE(IsShown(days.GetNode()));
+        const std::optional<int> daysQueue = days.GetPanel()->QueueOf(days);
+        ASSERT_TRUE(daysQueue);
+        for (const Engine::ParticleSystem* stars : sparkles) {
+            for (const auto& material : stars->materials)
+                EXPECT_LT(material->Queue(), *daysQueue) << stars->GetNode().Path();
+        }
+        EXPECT_THAT(TextsUnderEffectsIn(UIFlag::ui_activity_limit_buy), testing::IsEmpty());
         Shot(language == Language::English ? "en" : "zh");
     }
 }

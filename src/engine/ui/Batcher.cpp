@@ -89,7 +89,7 @@ void Batcher::Begin(bool isFlat, size_t room) {
         batch->admitsGlyphs = true;
         batch->areas.clear();
     }
-    m_count = 0;
+    m_count = m_closed = 0;
     m_isFlat = isFlat;
 }
 
@@ -166,6 +166,10 @@ void Batcher::End() {
     }
 }
 
+size_t Batcher::Close() {
+    return m_closed = m_count;
+}
+
 void Batcher::Prepare(size_t batches, size_t room) {
     m_room = std::max(m_room, std::bit_ceil(room));
     for (const std::unique_ptr<Batch>& batch : m_batches) Reserve(*batch);
@@ -193,8 +197,8 @@ Batch& Batcher::Choose(const Shape& shape, const Rect& area) {
     // The shape must come after everything that it covers. Within that, the earlier the better, as it then leaves
     // more batches open to the shapes that will cover it.
     size_t firstFree = m_count;
-    while (m_isFlat && firstFree > 1 && !Overlaps(*m_batches[firstFree - 1], area)) --firstFree;
-    for (size_t index = std::max<size_t>(firstFree, 1) - 1; index < m_count; ++index) {
+    while (m_isFlat && firstFree > m_closed + 1 && !Overlaps(*m_batches[firstFree - 1], area)) --firstFree;
+    for (size_t index = std::max(firstFree, m_closed + 1) - 1; index < m_count; ++index) {
         if (Accepts(*m_batches[index], shape)) return *m_batches[index];
     }
 

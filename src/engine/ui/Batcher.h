@@ -36,6 +36,9 @@ public:
     /// Adds a shape over those added before. `bounds` are the shape's own.
     Placement Add(const Shape& shape, const Rect& bounds, const Mat4& toPanel, float alpha);
     void End();
+    /// Shapes added from now on draw after every batch made so far, which none of them joins. Gives the number of those
+    /// batches.
+    size_t Close();
     /// Writes a shape of the last build again where it went, moved or faded since, with its vertices as they were. The
     /// batches of shapes that are not flat do not depend on where the shapes lie, so only those may be rewritten.
     void Rewrite(const Placement& placement, const Shape& shape, const Mat4& toPanel, float alpha);
@@ -63,6 +66,8 @@ private:
     // Batches past the count are kept for their memory.
     std::vector<std::unique_ptr<Batch>> m_batches;
     size_t m_count = 0;
+    /// The batches before it take no more shapes.
+    size_t m_closed = 0;
     /// The room that every batch keeps. Shapes move between batches as they change, and grow up to what they have
     /// reserved, so each batch keeps room for all of them, and a panel whose widgets change takes no memory.
     size_t m_room = 0;

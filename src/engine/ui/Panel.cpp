@@ -100,6 +100,15 @@ bool Panel::Holds(const Widget& widget) const {
     return std::ranges::any_of(m_members, [&](const Member& member) { return member.widget == &widget; });
 }
 
+std::optional<int> Panel::QueueOf(const Widget& widget) const {
+    const auto member = std::ranges::find(m_members, &widget, &Member::widget);
+    if (member == m_members.end() || !member->batch || !m_renderer) return std::nullopt;
+    const auto batches = m_renderer->batcher.Batches();
+    const auto batch = std::ranges::find_if(batches, [&](const auto& each) { return each.get() == member->batch; });
+    if (batch == batches.end()) return std::nullopt;
+    return m_renderer->QueueOf(static_cast<size_t>(batch - batches.begin()));
+}
+
 int Panel::DrawCallCount() const {
     return m_renderer ? static_cast<int>(m_renderer->batcher.Batches().size()) : 0;
 }
@@ -321,7 +330,7 @@ void Panel::Refresh(const Panel* outer, float outerAlpha, bool reshapeAll) {
     }
     // Scrolled beyond what the last build took in, the clip would show widgets that the meshes leave out.
     if (m_builtArea && !Contains(*m_builtArea, LocalRect())) m_meshesAreStale = true;
-    if (m_meshesAreStale) return Build();
+    if (m_meshesAreStale || EffectDepthsChanged()) return Build();
     if (rewrites) Rewrite();
 }
 
@@ -352,8 +361,21 @@ void Panel::Build() {
         if (const std::unique_ptr<Shape>& shape = m_members[index].widget->m_shape) room += shape->vertices.capacity();
     }
     batcher.Begin(!m_inWorld, room);
+    // The effects that draw among the widgets take their places between the batches of the depths around them.
+    std::vector<PanelRenderer::EffectLayer>& layers = m_renderer->effectLayers;
+    layers.clear();
+    for (const Handle<EffectSorter>& effect : uiEffectList) {
+        if (!effect || !effect->Depth()) continue;
+        const auto place = std::ranges::lower_bound(layers, *effect->Depth(), {}, &PanelRenderer::EffectLayer::depth);
+        if (place == layers.end() || place->depth != *effect->Depth())
+            layers.insert(place, {.depth = *effect->Depth()});
+    }
+    auto nextLayer = layers.begin();
     for (const size_t index : m_widgetOrder) {
         Member& member = m_members[index];
+        for (; nextLayer != layers.end() && member.widget->Depth() > nextLayer->depth; ++nextLayer) {
+            nextLayer->batchesBelow = batcher.Close();
+        }
         member.rewrite = false;
         member.batch = nullptr;
         if (member.alpha < kFaintestAlpha) continue;
@@ -367,6 +389,7 @@ void Panel::Build() {
         member.batch = placement.batch;
         member.firstVertex = placement.first;
     }
+    for (; nextLayer != layers.end(); ++nextLayer) nextLayer->batchesBelow = batcher.Batches().size();
     batcher.End();
 }
 
@@ -410,17 +433,47 @@ void Panel::Number(int& drawOrder, int& queue) {
     for (const Handle<Panel>& above : std::span(firstAbove, m_nested.end())) above->Number(drawOrder, queue);
 }
 
+bool Panel::EffectDepthsChanged() const {
+    const auto isAskedFor = [&](const PanelRenderer::EffectLayer& layer) {
+        return std::ranges::any_of(
+            uiEffectList, [&](const Handle<EffectSorter>& effect) { return effect && effect->Depth() == layer.depth; });
+    };
+    const auto hasRoom = [&](const Handle<EffectSorter>& effect) {
+        return !effect || !effect->Depth() || DrawsAmongWidgets(*effect);
+    };
+    return !std::ranges::all_of(m_renderer->effectLayers, isAskedFor) || !std::ranges::all_of(uiEffectList, hasRoom);
+}
+
+bool Panel::DrawsAmongWidgets(const EffectSorter& effect) const {
+    return effect.Depth() &&
+           std::ranges::any_of(m_renderer->effectLayers,
+                               [&](const PanelRenderer::EffectLayer& layer) { return layer.depth == *effect.Depth(); });
+}
+
 void Panel::NumberOwnDrawing(int& queue) {
     m_renderer->firstQueue = m_firstQueue.value_or(queue);
-    queue = std::max(queue, m_renderer->firstQueue + DrawCallCount());
-    if (m_firstQueue) return;
+    std::vector<PanelRenderer::EffectLayer>& layers = m_renderer->effectLayers;
+    for (PanelRenderer::EffectLayer& layer : layers) layer.queues = 0;
+    if (m_firstQueue) {
+        queue = std::max(queue, m_renderer->firstQueue + DrawCallCount());
+        return;
+    }
 
     std::erase(uiEffectList, nullptr);
-    int effectQueues = 0;
-    for (const Handle<EffectSorter>& sorter : uiEffectList) {
-        effectQueues = std::max(effectQueues, sorter->UpdateRendererQueue(queue));
+    // Each layer's effects are numbered after the batches below them, and push the batches above further on.
+    const auto numberEffects = [&](int base, const auto& drawsHere) {
+        int queues = 0;
+        for (const Handle<EffectSorter>& effect : uiEffectList) {
+            if (drawsHere(*effect)) queues = std::max(queues, effect->UpdateRendererQueue(base));
+        }
+        return queues;
+    };
+    for (PanelRenderer::EffectLayer& layer : layers) {
+        const int base = m_renderer->QueueOf(layer.batchesBelow);
+        layer.queues = numberEffects(base, [&](const EffectSorter& effect) { return effect.Depth() == layer.depth; });
     }
-    queue += effectQueues;
+    queue = m_renderer->QueueOf(static_cast<size_t>(DrawCallCount()));
+    queue += numberEffects(queue, [&](const EffectSorter& effect) { return !DrawsAmongWidgets(effect); });
 }
 
 }  // namespace Engine

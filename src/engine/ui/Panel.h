@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/ui/Frame.h"
@@ -16,12 +17,20 @@ class PanelRenderer;
 class Texture;
 class Widget;
 
-/// Draws an effect just above a panel's widgets and below the panels that follow.
+/// Draws an effect among a panel's widgets and below the panels that follow.
 class EffectSorter : public Component {
     REFLECTED(EffectSorter, Component)
 
     /// Numbers the effect's materials after `baseQueue`, and gives the number of queues to set aside.
     virtual int UpdateRendererQueue(int baseQueue) = 0;
+
+    /// Without a depth the effect draws above all its panel's widgets. With one it draws above those of that depth and
+    /// less, and below those of greater depth: a tile's sparkles go over its picture and under its words.
+    std::optional<int> Depth() const { return m_depth; }
+    void SetDepth(std::optional<int> depth) { m_depth = depth; }
+
+private:
+    std::optional<int> m_depth;
 };
 
 class Panel final : public Frame {
@@ -73,6 +82,8 @@ class Panel final : public Frame {
     int ArrangedCount() const { return m_arrangedCount; }
     /// Whether the widget was among those that it drew when it last listed them.
     bool Holds(const Widget& widget) const;
+    /// The render queue of the draw call that drew the widget when the panel was last drawn; none when it drew nothing.
+    std::optional<int> QueueOf(const Widget& widget) const;
 
     /// After the clip's offset or size has changed.
     CallbackList<> onClipMove;
@@ -155,6 +166,10 @@ private:
     std::optional<Rect> BuiltArea() const;
     /// Writes again only the widgets that have moved or faded, where their batches stay as they were.
     void Rewrite();
+    /// Whether its effects ask for other depths among its widgets than the last build made room for.
+    bool EffectDepthsChanged() const;
+    /// Whether the effect draws among the widgets in the room that the last build made for its depth.
+    bool DrawsAmongWidgets(const EffectSorter& effect) const;
     void NumberOwnDrawing(int& queue);
 
     int m_depth = 0;

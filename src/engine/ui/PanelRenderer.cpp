@@ -41,15 +41,24 @@ void PanelRenderer::Locate(const Panel& panel, const PanelRenderer* outer) {
 
 void PanelRenderer::Submit(DrawList& list) {
     const PanelMaterials& shared = Service<PanelMaterials>();
-    int queue = firstQueue;
-    for (const std::unique_ptr<Batch>& batch : batcher.Batches()) {
-        list.calls.push_back({.mesh = &batch->mesh,
-                              .material = batch->usesGlyphSheet ? &shared.withGlyphs : &shared.plain,
-                              .mainTexture = batch->texture.get(),
+    const std::span<const std::unique_ptr<Batch>> batches = batcher.Batches();
+    for (size_t index = 0; index < batches.size(); ++index) {
+        const Batch& batch = *batches[index];
+        list.calls.push_back({.mesh = &batch.mesh,
+                              .material = batch.usesGlyphSheet ? &shared.withGlyphs : &shared.plain,
+                              .mainTexture = batch.texture.get(),
                               .objectToWorld = &m_toWorld,
                               .clipRegions = m_clips,
-                              .queue = queue++});
+                              .queue = QueueOf(index)});
     }
+}
+
+int PanelRenderer::QueueOf(size_t batch) const {
+    int queue = firstQueue + static_cast<int>(batch);
+    for (const EffectLayer& layer : effectLayers) {
+        if (layer.batchesBelow <= batch) queue += layer.queues;
+    }
+    return queue;
 }
 
 }  // namespace Engine

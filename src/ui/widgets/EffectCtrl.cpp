@@ -29,7 +29,7 @@ Handle<Node> EffectCtrl::Show(const std::string& name, std::string_view folder, 
     effect.ResetLocalPlacement();
     effect.SetLayerOfTree(GetNode().Layer());
     if (clip) effect.AddComponent<EffectPanelClip>();
-    if (sort) effect.AddComponent<UIParticlesEffectAutoSort>();
+    if (sort) effect.AddComponent<UIParticlesEffectAutoSort>().SetDepth(depth);
     effect.SetActive(true);
     effectObj = effect;
     return effectObj;
@@ -38,6 +38,14 @@ Handle<Node> EffectCtrl::Show(const std::string& name, std::string_view folder, 
 void EffectCtrl::UpdateClip() {
     if (!effectObj) return;
     if (const Handle<EffectPanelClip> clip = effectObj->GetComponent<EffectPanelClip>()) clip->UpdateData();
+}
+
+void EffectCtrl::SetDepth(std::optional<int> drawnAt) {
+    depth = drawnAt;
+    if (!effectObj) return;
+    if (const Handle<UIParticlesEffectAutoSort> sorter = effectObj->GetComponent<UIParticlesEffectAutoSort>()) {
+        sorter->SetDepth(depth);
+    }
 }
 
 void EffectCtrl::Clear() {

@@ -26,6 +26,12 @@ class EffectCtrl : public Component {
     /// After the panels around a clipped effect have moved on the screen.
     void UpdateClip();
     void Clear();
+    /// Where its sorted effect draws among the widgets of its panel (`EffectSorter::Depth`), now and when shown again.
+    void SetDepth(std::optional<int> drawnAt);
+
+    /// None draws a sorted effect above every widget of its panel.
+    std::optional<int> depth;
+    FIELDS(depth)
 
 private:
     std::unique_ptr<EffectAssetBundleItem> mEffectAsset;

@@ -452,6 +452,43 @@ TEST_F(Widgets, WindowsNeverInterleaveAndEffectsComeRightAfterTheirPanel) {
     EXPECT_EQ(next.base, 3006);
 }
 
+// Two tiles, each a picture with its words above it by depth, and sparkles of the pictures' depth: both pictures, the
+// second tile's included, draw under the sparkles and both tiles' words over them, though a word would join its
+// picture's draw call; an effect without a depth still draws above everything, and with its effect gone the panel draws
+// as one call again.
+TEST_F(Widgets, AnEffectWithADepthDrawsBetweenTheWidgetsAtItsDepthAndThoseAbove) {
+    Panel& tiles = Add<Panel>();
+    std::vector<Sprite*> pictures;
+    std::vector<Label*> words;
+    for (const float x : {-100.0f, 100.0f}) {
+        pictures.push_back(&AddSprite("plain", {x, 0}, {80, 80}, tiles));
+        words.push_back(&AddLabel("Permanent", {x, 30}, {80, 16}, tiles));
+        words.back()->SetDepth(1);
+    }
+    Sprite& badge = AddSprite("plain", {0, 200}, {20, 20}, tiles);
+    badge.SetDepth(2);
+    Step();
+    ASSERT_EQ(tiles.DrawCallCount(), 1);
+
+    auto& sparkles = tiles.GetNode().AddComponent<FixedSorter>(3);
+    sparkles.SetDepth(0);
+    tiles.uiEffectList.emplace_back(sparkles);
+    auto& glow = tiles.GetNode().AddComponent<FixedSorter>(2);
+    tiles.uiEffectList.emplace_back(glow);
+    Step();
+    for (size_t tile = 0; tile < pictures.size(); ++tile) {
+        EXPECT_LT(tiles.QueueOf(*pictures[tile]), sparkles.base) << tile;
+        EXPECT_GE(tiles.QueueOf(*words[tile]), sparkles.base + sparkles.queues) << tile;
+    }
+    EXPECT_LT(tiles.QueueOf(badge), glow.base);
+
+    sparkles.Destroy();
+    glow.Destroy();
+    Step();
+    EXPECT_EQ(tiles.DrawCallCount(), 1);
+    EXPECT_EQ(tiles.QueueOf(*words[1]), tiles.QueueOf(*pictures[0]));
+}
+
 TEST_F(Widgets, BoundsAndVisibilityHonourClipsAndHiddenNodes) {
     Panel& list = AddClippingPanel({200, 200});
     Sprite& inside = AddSprite("plain", {0, 90}, {40, 40}, list);

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "commons/items/ui/GoodsItemCtrl.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Label.h"
@@ -181,7 +183,55 @@ bool Covers(const Drawn& a, const Drawn& b) {
     return shared.width > kTouching && shared.height > kTouching;
 }
 
+/// Where on the screen the particles may be drawn: the emitter's shape, grown by half their largest size. Its particles
+/// do not fly: an effect that throws them about reaches everywhere.
+Rect ReachOf(const ParticleSystem& particles) {
+    if (particles.speed != Vec2(0) || particles.gravity != Vec3(0)) return Rect::FromCorners({0, 0}, Screen::Size());
+    const float grown = particles.sizeOverLife.empty() ? 1 : std::ranges::max(particles.sizeOverLife);
+    const Vec2 half = Vec2(particles.extent) + particles.size.y * grown / 2;
+    const Mat4& toWorld = particles.GetNode().WorldMatrix();
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max = -min;
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+        const Vec3 local = particles.offset + Vec3(half * corner, 0);
+        const Vec2 pixel = UiRoot::Current()->WorldToScreen(Vec3(toWorld * Vec4(local, 1)));
+        min = glm::min(min, pixel);
+        max = glm::max(max, pixel);
+    }
+    return Rect::FromCorners(min, max);
+}
+
+/// The last queue that the effect draws at, after which its panel's widgets draw over it.
+int LastQueueOf(const ParticleSystem& particles) {
+    int last = std::numeric_limits<int>::min();
+    for (const std::shared_ptr<Material>& material : particles.materials) {
+        if (material) last = std::max(last, material->Queue());
+    }
+    return last;
+}
+
 }  // namespace
+
+std::vector<std::string> TextsUnderEffectsIn(Modules::UI::UIFlag window) {
+    std::vector<std::string> found;
+    for (const Node* root : FindNodes(EnumName(window))) {
+        for (const ParticleSystem* particles : root->GetComponentsInTree<ParticleSystem>(Node::Inactive::Skip)) {
+            const Handle<Panel> panel = particles->GetNode().GetComponentInParents<Panel>();
+            if (!particles->IsEnabled() || !particles->IsPlaying() || !panel) continue;
+            const Drawn reach{.rect = ReachOf(*particles)};
+            for (const Label* label : panel->GetNode().GetComponentsInTree<Label>(Node::Inactive::Skip)) {
+                if (label->GetPanel() != panel || !IsSeen(*label)) continue;
+                const std::optional<Drawn> text = TextOf(*label);
+                const std::optional<int> queue = panel->QueueOf(*label);
+                if (!text || !text->isText || !queue || !Covers(*text, reach)) continue;
+                if (*queue > LastQueueOf(*particles)) continue;
+                found.push_back(fmt::format("{} ({}) under the effect ({})", text->what, label->GetNode().Path(),
+                                            particles->GetNode().Path()));
+            }
+        }
+    }
+    return found;
+}
 
 std::vector<std::string> OverlapsIn(Modules::UI::UIFlag window) {
     std::vector<std::string> found;

@@ -21,6 +21,10 @@ namespace Testing {
 /// Each overlap in the window as it stands on the screen, as "'Dance' (path) over 'VIP 1' (path)".
 std::vector<std::string> OverlapsIn(Modules::UI::UIFlag window);
 
+/// Each text that the particles of an effect in its panel may be drawn over, as "'Permanent' (path) under the effect
+/// (path)": where an effect's particles can reach, its panel's texts draw after it.
+std::vector<std::string> TextsUnderEffectsIn(Modules::UI::UIFlag window);
+
 /// The overlaps that a walk came upon, each with where it was first seen.
 class OverlapWatch {
 public:

@@ -169,8 +169,9 @@ void GoodsItemCtrl::SetDepth(int depth) {
     if (bg) bg->SetDepth(depth);
     txIcon->GetNode().GetComponent<Widget>()->SetDepth(depth + 1);
     if (const auto own = GetNode().GetComponent<Widget>()) own->SetDepth(depth + 2);
-    // The marks and texts stay above the picture that they describe.
+    // The marks and texts stay above the picture that they describe, and the sparkles between them.
     if (spriteItemQuality) spriteItemQuality->SetDepth(depth + 2);
+    if (effectCtrl) effectCtrl->SetDepth(depth + 2);
     for (const Handle<Label>& label : {labCount, labDay, ItemName}) {
         if (label) label->SetDepth(depth + 3);
     }

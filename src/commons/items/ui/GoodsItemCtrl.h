@@ -50,7 +50,8 @@ class GoodsItemCtrl final : public Component {
     /// An inactive tile is grey.
     void ActiveDisPlay(bool isActive);
     void ShowItemQuality(EItemQuality quality, EGoodItemIconType iconType);
-    /// The background at `depth`, the icon above it and the cell's own widget above both.
+    /// The background at `depth`, the icon above it, the cell's own widget, its marks and sparkles above both, and its
+    /// words on top.
     void SetDepth(int depth);
     void OnClickShowItemInfo();
 
