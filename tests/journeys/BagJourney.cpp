@@ -43,6 +43,7 @@
 #include "scene/ScenePlayer.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Overlaps.h"
 #include "tests/journeys/harness/Reach.h"
 #include "tests/journeys/harness/Sight.h"
 #include "types/HUDIconEnum.h"
@@ -323,6 +324,8 @@ TEST_F(Journey, GoodsCellQualityMarks) {
     };
     EXPECT_THAT(border(), testing::ElementsAre("Item_border_Z(Clone)", "S_Texture"));
     EXPECT_EQ(Find("ui_item_reward/0/spriteItemQuality").GetComponent<Sprite>()->SpriteName(), "quality_small_s");
+    StepSeconds(0.3);
+    EXPECT_THAT(TextsUnderEffectsIn(UIFlag::ui_item_reward), testing::IsEmpty()) << "the stars go under the words";
 
     // A reused tile of another shape gets the border of that shape; one without a shape shows no marks at all.
     cell.Show(ItemInfo{kCrown, 1}, true, {}, EGoodItemIconType::Hexagon);
@@ -385,6 +388,8 @@ TEST_F(Journey, RewardPreview) {
     // Clothes that are kept for ever say so; gold, gems and brushes, which are used up, say nothing of days.
     EXPECT_TRUE(Shows("Permanent", "ui_reward_preview/item0"));
     EXPECT_EQ(std::ranges::count(ShownTexts("ui_reward_preview"), std::string("Permanent")), 2);
+    StepSeconds(0.3);
+    EXPECT_THAT(TextsUnderEffectsIn(UIFlag::ui_reward_preview), testing::IsEmpty());
     Shot("pool");
     TapText("Galaxy Gown");
     WaitFor("ui_item_info/characterCtrl");

@@ -28,6 +28,7 @@
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Overlaps.h"
 #include "tests/journeys/harness/ReadyMadeRole.h"
 #include "tests/journeys/harness/Sight.h"
 #include "tests/journeys/harness/SpeechlessLists.h"
@@ -167,6 +168,9 @@ TEST_F(Journey, Mall) {
     TapText("Ascending", "ui_mall/sortCtrl");
     // Goods in gems first, cheaper first by their first tier: the gown's 200 for a week, the dress's 600 for a month.
     WaitUntil([&] { return ShownIds(*this) == std::vector<uint32_t>{kGown, kDress, kHood}; });
+    StepSeconds(0.3);
+    // The suits' quality sparkles go under their names and tags.
+    EXPECT_THAT(TextsUnderEffectsIn(UIFlag::ui_mall), testing::IsEmpty());
     Shot("suits");
     Type("ui_mall/inputSearch", "Scarf");
     Tap("ui_mall/btnSearch");
