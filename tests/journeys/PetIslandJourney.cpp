@@ -150,6 +150,12 @@ TEST_F(Journey, PetsOnTheIslandCatchAnEggAndPickAChest) {
     EXPECT_EQ(Clients().CPet().PickToolChestCount, 1);
     EXPECT_TRUE(Shows(Utility::Text::FormatLocalized("采集成功，剩余采集次数{0}/{1}", 9, 10)));
     EXPECT_EQ(ChestsShown(), 2u);
+    // The tip of the picks left stands clear below the window's rim.
+    StepSeconds(0.3);
+    const Engine::Rect tip = ScreenRect(*Find("ui_message_tips/BG").GetComponent<Engine::Frame>());
+    const Engine::Rect box = ScreenRect(*Find("ui_item_reward/frame").GetComponent<Engine::Frame>());
+    EXPECT_LE(tip.Max().y, box.y) << "the tip over the window";
+    EXPECT_GE(tip.y, 0) << "the tip off the screen";
     Shot("picked");
     Tap("ui_item_reward/btnOk");
     WaitForGone("ui_item_reward");

@@ -55,6 +55,18 @@ std::vector<Rect> ReachableButtons(const UiRoot& root, const Rect& area) {
     return buttons;
 }
 
+/// Where the box of the window in front lies on the screen: its part at the screen's middle, right below its root.
+std::optional<Rect> BoxInFront(const UiRoot& root) {
+    const Hit front = HitArea::At(Screen::Size() / 2.0f);
+    const Handle<UIPanelBase> window = front.node ? front.node->GetComponentInParents<UIPanelBase>() : nullptr;
+    if (!window) return std::nullopt;
+    Handle<Node> part = front.node;
+    while (part->Parent() && part->Parent() != &window->GetNode()) part = part->Parent();
+    const Handle<Frame> box = part->GetComponent<Frame>();
+    if (!box || part == &window->GetNode()) return std::nullopt;
+    return OnScreen(*box, root);
+}
+
 /// Whether the tip would lie on words or figures of that window that the player reads.
 bool CoversWords(const UiRoot& root, const Rect& tip) {
     const Handle<UIPanelBase> window = WindowInFront();
@@ -112,7 +124,7 @@ void UI_Message_TipsWnd::OnLateUpdate() {
 
 // The tip stands low on the screen, unless it would lie across a button of the window in front that is still to be
 // tapped there, as a dialog's own are: then it goes up above them, or to the top of the screen where it would lie on
-// the dialog's words there. Where there is no room above, it stays.
+// the dialog's words there. Where there is no room above, it stays. A tip that stays low goes below a dialog's rim.
 void UI_Message_TipsWnd::Place() {
     PATCHABLE(UI_Message_TipsWnd::Place);
     m_BG->SetLocalPosition(m_Home);
@@ -135,6 +147,10 @@ void UI_Message_TipsWnd::Place() {
     // Above a dialog's buttons lie its figures and words, which a dialog as tall as the screen fills to its top: the
     // tip goes to the top of the screen instead, over no more of the dialog than its rim.
     if (tip.y != home.y && CoversWords(*root, tip)) tip.y = top - tip.height;
+    // Where it stays low across the lower rim of a dialog, it goes down clear of the rim, where the screen has room.
+    const std::optional<Rect> box = BoxInFront(*root);
+    if (tip.y == home.y && box && tip.y < box->y && box->y < tip.Max().y)
+        tip.y = std::max(box->y - kClearance - tip.height, 0.0f);
     if (tip.y == home.y || tip.Max().y > top) return;
     const Vec3 world = root->ScreenToWorld(root->WorldToScreen(m_BG->Position()) + Vec2(0, tip.y - home.y));
     const Handle<Node> parent = m_BG->Parent();
