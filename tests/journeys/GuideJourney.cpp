@@ -339,9 +339,12 @@ TEST_F(Journey, FirstLoginGuideSkipped) {
     Tap("ui_guid/mSkip");
     WaitForText("Skip the guide?");
     TapText("OK");
-    // What the skipped guides bring shows.
-    WaitFor("ui_item_reward");
-    EXPECT_THAT(ShownTexts("ui_item_reward"), testing::Contains("x500"));
+    // What the skipped guides bring shows, the gold of the mall's guide and of the dance rooms' as one tile.
+    WaitFor("ui_item_reward/1/txIcon");
+    StepSeconds(0.3);
+    EXPECT_THAT(ShownTexts("ui_item_reward"), testing::IsSupersetOf({"x800", "x1"}));
+    EXPECT_EQ(std::ranges::count(ShownTexts("ui_item_reward"), std::string("Gold")), 1);
+    EXPECT_FALSE(IsShown("ui_item_reward/2"));
     Shot("skipped");
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_SkipGuide>().size(), 1u);
     EXPECT_TRUE(Clients().CPlayer().Guide().FinishStrongGuide);

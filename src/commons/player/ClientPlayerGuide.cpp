@@ -119,11 +119,24 @@ void ClientPlayerGuide::SendAllGuideSkip() {
     Net().SendSkipAllGuide(Masked, Bind(this, &ClientPlayerGuide::SendAllGuideSkipRes));
 }
 
+// The skipped guides' rewards show as one reward: the gold of two guides is one tile of their sum.
 void ClientPlayerGuide::ShowGuideReward(const ShowGuideRewardsArgs& args) {
     PATCHABLE(ClientPlayerGuide::ShowGuideReward, args);
-    if (const auto rewards = Config_t_main_guid::Instance()->RewardConfigList(args.GuideIdList)) {
-        BagWindows::ShowRewards(*rewards);
+    const auto rewards = Config_t_main_guid::Instance()->RewardConfigList(args.GuideIdList);
+    if (!rewards) return;
+    std::vector<ItemInfo> totals;
+    for (const ItemInfo& reward : *rewards) {
+        const auto same = std::ranges::find_if(totals, [&](const ItemInfo& total) {
+            return total.m_nItemID == reward.m_nItemID && total.m_nMatune == reward.m_nMatune;
+        });
+        if (same == totals.end()) {
+            totals.push_back(reward);
+        } else {
+            same->m_nCount =
+                static_cast<uint32_t>(std::min<uint64_t>(uint64_t{same->m_nCount} + reward.m_nCount, UINT32_MAX));
+        }
     }
+    BagWindows::ShowRewards(totals);
 }
 
 void ClientPlayerGuide::SendAllGuideSkipRes(const GameMsg_S2C_SkipGuideRes& msg) {
