@@ -8,6 +8,7 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/utility/Text.h"
 #include "data/tables/Config_t_consume.h"
+#include "data/tables/Config_t_item.h"
 #include "data/tables/Config_t_roulette.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Localization.h"
@@ -81,6 +82,27 @@ int64_t AmountOf(uint32_t itemId) {
         case 2: return role->PtCount;
         case 3: return role->GemCount;
         default: return CountOf(itemId);
+    }
+}
+
+// Ten draws take nine lucky stones: a player who holds fewer is told that she lacks the stone, as the wheel's buttons
+// show it, rather than money, which she has; and nothing is asked of the server.
+TEST_F(Journey, LuckyWheelNamesTheStoneThatTenDrawsLack) {
+    for (const Language language : {Language::English, Language::Chinese}) {
+        SCOPED_TRACE(language == Language::English ? "en" : "zh");
+        ChooseLanguage(language);
+        LogIn();
+        ASSERT_LT(CountOf(kLuckyStone), 9u);
+        UIManager::ShowUISync(UIFlag::ui_lucky_turning);
+        WaitFor("ui_lucky_turning/btnTurnTen");
+        sandbox.ForgetReceived();
+        Tap("ui_lucky_turning/btnTurnTen");
+        const std::string stone = Common::Config_t_item::Instance()->GetConfig(kLuckyStone)->f_Name();
+        WaitForText(Utility::Text::FormatLocalized("你的{0}不足!", stone));
+        EXPECT_FALSE(Shows(Engine::Localize("货币不足!"), "ui_message_tips"));
+        EXPECT_TRUE(sandbox.Received<GameMsg_C2S_LuckClub_RouletteCall>().empty());
+        StepSeconds(0.3);
+        Shot(language == Language::English ? "en" : "zh");
     }
 }
 

@@ -71,6 +71,14 @@ CurrencyType CurrencyOfItem(uint32_t itemId) {
     return static_cast<CurrencyType>(itemId);
 }
 
+/// What the tip says of a price that the player cannot pay: a wheel that takes stones names the stone, as the club's
+/// shops name what is lacking, rather than money.
+std::string ShortOf(const ItemInfo& price) {
+    const auto item = Config_t_item::Instance()->GetConfig(price.m_nItemID);
+    if (CurrencyOfItem(price.m_nItemID) != CurrencyType::Min || !item) return Localize("货币不足!");
+    return Utility::Text::FormatLocalized("你的{0}不足!", item->f_Name());
+}
+
 uint32_t ItemOfConsume(eConsumeItemType type) {
     return Config_t_consume::Instance()->GetConsumeItemID(type);
 }
@@ -260,14 +268,14 @@ void UI_LuckyTurningWnd::OnTurnOneClick() {
     PATCHABLE(UI_LuckyTurningWnd::OnTurnOneClick);
     if (SecondsToFree() < 1) return Clients().CLClub().SendRouletteCall(0);
     if (!config || !oneConsume) return;
-    if (!CanPay(oneConsume)) return UIMessageMgr::ShowMessageTips(Localize("货币不足!"));
+    if (!CanPay(oneConsume)) return UIMessageMgr::ShowMessageTips(ShortOf(*oneConsume));
     Clients().CLClub().SendRouletteCall(1);
 }
 
 void UI_LuckyTurningWnd::OnTurnTenClick() {
     PATCHABLE(UI_LuckyTurningWnd::OnTurnTenClick);
     if (!config || !tenConsume) return;
-    if (!CanPay(tenConsume)) return UIMessageMgr::ShowMessageTips(Localize("货币不足!"));
+    if (!CanPay(tenConsume)) return UIMessageMgr::ShowMessageTips(ShortOf(*tenConsume));
     Clients().CLClub().SendRouletteCall(10);
 }
 
