@@ -476,6 +476,37 @@ TEST_F(Journey, NamePlateOfThePlayerInFrontStandsClearOfTheMainScreen) {
 
 namespace {
 
+// Twenty stand in a huddle, as in the thick of a crowd, too close for every plate to find a clear place. Once they
+// have found their places, those that found none look no more while nothing there moves; and once one of them steps
+// aside, they look again.
+TEST_F(Journey, NamePlatesThatFindNoClearPlaceLookAgainOnceSomethingMoves) {
+    Start();
+    UIManager::CleanAllWnd();
+    SampleStage stage;
+    MakeSceneCamera(stage.camera);
+    std::vector<Node*> huddle;
+    for (uint32_t i = 0; i < 20; ++i) {
+        Node& head = Node::Create(fmt::format("head {}", i));
+        head.SetParent(World::Current().Find("SceneRoot"));
+        head.SetPosition({0.12f * float(i % 5) - 0.24f, 1.5f + 0.05f * float(i / 5), -0.1f * float(i)});
+        Plates().ShowPlayerBillboard(Somebody(i + 1, fmt::format("Dancer {}", i + 1)), head);
+        huddle.push_back(&head);
+    }
+    StepSeconds(1);
+    const auto looksIn = [&](int frames) {
+        size_t looks = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            looks += Plates().LastLaying().lookedForAPlace;
+        }
+        return looks;
+    };
+    EXPECT_EQ(looksIn(40), 0u);
+    huddle[7]->SetPosition(huddle[7]->Position() + Vec3(0.3f, 0, 0));
+    EXPECT_GT(looksIn(8), 0u);
+    Shot("huddle");
+}
+
 // Five dancers stand in a queue, one right behind another, as in the thick of a crowd: each plate but the nearest has
 // its nearer ones in its way, the farthest all four, and each still finds a place of its own.
 TEST_F(Journey, NamePlatesOfAQueueOfDancersEachFindAPlace) {

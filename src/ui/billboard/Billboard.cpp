@@ -72,6 +72,7 @@ void Billboard::Hide() {
     m_isGivingWay = m_isFadingAcross = m_isClearThere = false;
     m_aside = m_wantedAside = Vec2(0);
     m_measured.reset();
+    m_lookedInVainFrom.reset();
     drawn->GetNode().SetLocalPosition(Vec3(0));
 }
 
@@ -214,6 +215,7 @@ void Billboard::StandAside(const Placing& placing, Vec2 pixels, Way way, bool is
 void Billboard::StandWhereItHangs() {
     PATCHABLE(Billboard::StandWhereItHangs);
     m_wantedAside = Vec2(0);
+    m_lookedInVainFrom.reset();
 }
 
 void Billboard::EaseAside() {
@@ -229,6 +231,31 @@ void Billboard::EaseAside() {
                                              : m_aside + left * std::min(1.0f, Time::Delta() / kEasingSeconds);
     }
     drawn->GetNode().SetLocalPosition(Vec3(m_aside, 0));
+}
+
+void Billboard::FoundNoClearPlace(const Rect& rect, std::span<const Rect> inTheWay) {
+    PATCHABLE(Billboard::FoundNoClearPlace, rect, inTheWay);
+    m_lookedInVainFrom = rect;
+    m_inTheWayWhenLooked.clear();
+    for (const Rect& other : inTheWay)
+        m_inTheWayWhenLooked.push_back({other.x - rect.x, other.y - rect.y, other.width, other.height});
+}
+
+bool Billboard::FoundNoneAmongTheSame(const Rect& rect, std::span<const Rect> inTheWay, float pixels) const {
+    PATCHABLE(Billboard::FoundNoneAmongTheSame, rect, inTheWay, pixels);
+    const auto near = [pixels](Vec2 one, Vec2 other) {
+        return glm::all(glm::lessThanEqual(glm::abs(one - other), Vec2(pixels)));
+    };
+    if (!m_lookedInVainFrom || !near(m_lookedInVainFrom->Min(), rect.Min()) ||
+        !near(m_lookedInVainFrom->Size(), rect.Size()))
+        return false;
+    if (inTheWay.size() != m_inTheWayWhenLooked.size()) return false;
+    for (size_t index = 0; index < inTheWay.size(); ++index) {
+        const Rect& then = m_inTheWayWhenLooked[index];
+        const Rect& now = inTheWay[index];
+        if (!near(then.Min(), now.Min() - rect.Min()) || !near(then.Size(), now.Size())) return false;
+    }
+    return true;
 }
 
 void Billboard::GiveWay(bool isInTheWay) {

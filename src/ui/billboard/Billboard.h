@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "core/Game.h"
 #include "engine/base/Math.h"
@@ -73,6 +75,12 @@ class Billboard : public Component {
     void StandWhereItHangs();
     /// Eases what it draws towards where it means to stand, or takes it there once it has faded out on its way across.
     void EaseAside();
+    /// That it looked for a place, hanging at `rect`, and found none clear of what was in its way: in the thick of a
+    /// crowd most plates find none, and it need not look again until something there has moved.
+    void FoundNoClearPlace(const Rect& rect, std::span<const Rect> inTheWay);
+    /// Whether it found none when it last looked, and neither where it hangs nor anything in its way, by where it lies
+    /// from it, has since moved by more than `pixels`.
+    bool FoundNoneAmongTheSame(const Rect& rect, std::span<const Rect> inTheWay, float pixels) const;
 
 private:
     /// The pixels round what it draws, standing that far aside.
@@ -93,6 +101,9 @@ private:
     Vec2 m_wantedAside{0};
     /// What it draws where it hangs, in its own units about its point, as last measured.
     std::optional<Rect> m_measured;
+    /// Where it hung when it last looked and found no clear place, and what was in its way then, from there.
+    std::optional<Rect> m_lookedInVainFrom;
+    std::vector<Rect> m_inTheWayWhenLooked;
 };
 
 /// The one line over a pet, an egg, a collect point or a tool chest.

@@ -51,7 +51,7 @@ struct Shift {
 float Covered(const Rect& plate, std::span<const Rect> inTheWay) {
     float covered = 0;
     for (const Rect& other : inTheWay) {
-        if (!InterfaceCover::Meet(plate, other)) continue;
+        if (!ShareMoreThanAnEdge(plate, other)) continue;
         const Vec2 shared = glm::min(plate.Max(), other.Max()) - glm::max(plate.Min(), other.Min());
         covered += shared.x * shared.y;
     }
@@ -88,7 +88,7 @@ std::optional<Vec2> ClearShift(const Rect& plate, std::span<const Rect> inTheWay
     for (const Shift& one : Shifts(plate, inTheWay, screen, reach, placesFrom)) {
         const Rect moved = Shifted(plate, one.shift);
         if (Inside(moved, screen) &&
-            std::ranges::none_of(inTheWay, [&moved](const Rect& other) { return InterfaceCover::Meet(moved, other); }))
+            std::ranges::none_of(inTheWay, [&moved](const Rect& other) { return ShareMoreThanAnEdge(moved, other); }))
             return one.shift;
     }
     return std::nullopt;

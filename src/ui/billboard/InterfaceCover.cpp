@@ -21,8 +21,6 @@ namespace {
 constexpr float kFaintest = 0.05f;
 /// The largest icon, in units of the interface: a face on a profile, or an item's picture on a large tile.
 constexpr float kLargestIcon = 160;
-/// Rectangles that share less than this, in pixels across and along, only touch.
-constexpr float kTouching = 2;
 
 bool IsFramed(const Sprite& sprite) {
     const AtlasSprite* found = sprite.FindSprite();
@@ -81,15 +79,10 @@ struct Around {
     float alpha = 1;
 };
 
-bool Share(const Rect& one, const Rect& other) {
-    const Rect shared = Intersection(one, other);
-    return shared.width > kTouching && shared.height > kTouching;
-}
-
 void Take(const Rect& rect, const Around& around, std::vector<Rect>& rects) {
     // A shade that dims the whole screen behind a box holds nothing at any place: the plates dim with the scene.
     if (Intersection(around.screen, rect) == around.screen) return;
-    if (Share(rect, around.clip)) rects.push_back(Intersection(rect, around.clip));
+    if (ShareMoreThanAnEdge(rect, around.clip)) rects.push_back(Intersection(rect, around.clip));
 }
 
 void GatherBelow(const Node& node, Around around, std::vector<Rect>& rects) {
@@ -137,18 +130,18 @@ void InterfaceCover::Gather(const Node& root) {
 
 bool InterfaceCover::Meets(const Rect& rect) const {
     PATCHABLE(InterfaceCover::Meets, rect);
-    return std::ranges::any_of(m_rects, [&rect](const Rect& covered) { return Share(rect, covered); });
+    return std::ranges::any_of(m_rects, [&rect](const Rect& covered) { return ShareMoreThanAnEdge(rect, covered); });
 }
 
 void InterfaceCover::TakeWithin(const Rect& area, std::vector<Rect>& into) const {
     PATCHABLE(InterfaceCover::TakeWithin, area, into);
     std::ranges::copy_if(m_rects, std::back_inserter(into),
-                         [&area](const Rect& covered) { return Share(area, covered); });
+                         [&area](const Rect& covered) { return ShareMoreThanAnEdge(area, covered); });
 }
 
 bool InterfaceCover::Meet(const Rect& one, const Rect& other) {
     PATCHABLE_STATIC(InterfaceCover::Meet, one, other);
-    return Share(one, other);
+    return ShareMoreThanAnEdge(one, other);
 }
 
 }  // namespace Modules::UI

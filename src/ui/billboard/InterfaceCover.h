@@ -22,6 +22,16 @@ class Node;
 
 namespace Modules::UI {
 
+/// Pixels across and along that two rectangles on the screen must share to meet; those that share less only touch.
+constexpr float kTouching = 2;
+/// Whether two rectangles on the screen share more than an edge. Laying a crowd's plates asks it for every place that
+/// each plate looks at against everything in its way, so it is inline.
+inline bool ShareMoreThanAnEdge(const Rect& one, const Rect& other) {
+    const Vec2 low = glm::max(one.Min(), other.Min());
+    const Vec2 high = glm::min(one.Max(), other.Max());
+    return high.x - low.x > kTouching && high.y - low.y > kTouching;
+}
+
 class InterfaceCover final : public Object {
     REFLECTED(InterfaceCover, Object)
 

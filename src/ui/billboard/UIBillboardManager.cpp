@@ -33,6 +33,9 @@ constexpr float kMarginToGoBack = 8;
 /// In the thick of a crowd, the places a plate looks at are those by this many of the nearer plates in its way, the
 /// nearest: a bounded cost for each plate that looks for a place.
 constexpr size_t kMostPlacesFrom = 6;
+/// Pixels by which where a plate hangs, or anything in its way, must have moved for one that found no clear place to
+/// look again: a crowd's avatars sway as they stand.
+constexpr float kMovedToLookAgain = 2;
 /// Where a plate would pass on its way to a new place is looked at in this many steps.
 constexpr int kStepsOnTheWay = 8;
 /// Pixels round a plate that a new place leaves clear besides the gap: moved aside from where it hangs, a plate aslant
@@ -201,7 +204,7 @@ void UIBillboardManager::LayApart() {
         const bool measureAgain = ordinal++ % turns == layingTurn % turns;
         // One off the screen is in nobody's way, and needs no place: a crowd's plates are mostly beside the view.
         const std::optional<Billboard::Placing> placing = plate->PlacingIn(view, measureAgain);
-        if (placing && InterfaceCover::Meet(placing->rect, Rect::FromCorners({0, 0}, view.pixels))) {
+        if (placing && ShareMoreThanAnEdge(placing->rect, Rect::FromCorners({0, 0}, view.pixels))) {
             auto* ofTheHall = plate->GetClass().IsA(PlayerRankBillboard::StaticClass())
                                   ? static_cast<PlayerRankBillboard*>(plate)
                                   : nullptr;
@@ -249,9 +252,9 @@ void UIBillboardManager::LayApart() {
             Laid& other = *byLeftEdge[j];
             // Plates that hang clear of each other cost nothing more, unless one of them stands aside, and so may stand
             // in the other's way.
-            if (!InterfaceCover::Meet(one.placing.rect, other.placing.rect) &&
-                !(one.isAside && InterfaceCover::Meet(mine, other.placing.rect)) &&
-                !(other.isAside && InterfaceCover::Meet(one.placing.rect, reach(other))))
+            if (!ShareMoreThanAnEdge(one.placing.rect, other.placing.rect) &&
+                !(one.isAside && ShareMoreThanAnEdge(mine, other.placing.rect)) &&
+                !(other.isAside && ShareMoreThanAnEdge(one.placing.rect, reach(other))))
                 continue;
             one.isNearAnother = other.isNearAnother = true;
             // Only the farther of the two is laid against the other.
@@ -289,7 +292,7 @@ void UIBillboardManager::LayApart() {
         inTheWay.clear();
         const std::span<Laid* const> nearerInTheHall = std::span(nearestFirst).first(index);
         const auto take = [&](const std::optional<Rect>& rect) {
-            if (rect && InterfaceCover::Meet(*rect, area)) inTheWay.push_back(*rect);
+            if (rect && ShareMoreThanAnEdge(*rect, area)) inTheWay.push_back(*rect);
         };
         // Only the hall's own: the capital's plates under its window face another camera.
         const auto takeOfTheHall = [&](std::optional<Rect> Laid::* what) {
@@ -311,7 +314,7 @@ void UIBillboardManager::LayApart() {
             const Rect moved{rect.x + shift.x - margin, rect.y + shift.y - margin, rect.width + 2 * margin,
                              rect.height + 2 * margin};
             return std::ranges::none_of(inTheWay,
-                                        [&moved](const Rect& other) { return InterfaceCover::Meet(moved, other); });
+                                        [&moved](const Rect& other) { return ShareMoreThanAnEdge(moved, other); });
         };
         // Where it hangs, or where it stood last, while that is clear; else the shortest way clear within its own size,
         // and only then farther. Where no place is clear of the interface as well, a hall's plate stands clear of what
@@ -324,8 +327,9 @@ void UIBillboardManager::LayApart() {
             shift = Vec2(0);
         } else if (kept != Vec2(0) && isClear(kept, kMarginToStay)) {
             shift = kept;
-        } else if (!one->isMeasured) {
-            // A crowd's plates look for a new place in their turns.
+        } else if (!one->isMeasured || one->plate->FoundNoneAmongTheSame(rect, inTheWay, kMovedToLookAgain)) {
+            // A crowd's plates look for a new place in their turns, and one that found none clear looks again once
+            // something there has moved.
             shift = kept;
         } else {
             ++laying.lookedForAPlace;
@@ -342,7 +346,10 @@ void UIBillboardManager::LayApart() {
                     if (!shift) shift = ClearShift(grown, avoided, screen, reach, placesFrom);
                 }
             }
-            if (!shift) shift = LeastCoveredShift(grown, all.first(plates), screen, farthest, placesFrom);
+            if (!shift) {
+                shift = LeastCoveredShift(grown, all.first(plates), screen, farthest, placesFrom);
+                one->plate->FoundNoClearPlace(rect, inTheWay);
+            }
         }
         const Vec2 moved = shift.value_or(Vec2(0));
         // Pushed along by what is nearer, as a fast turn of the ranks' ring does, it follows at once, so that it never
@@ -356,10 +363,10 @@ void UIBillboardManager::LayApart() {
             if (isClear(shown, -kMarginToStay)) return Billboard::Way::FadeAcross;
             const Rect from{rect.x + shown.x, rect.y + shown.y, rect.width, rect.height};
             const bool meetsMore = std::ranges::any_of(inTheWay, [&](const Rect& other) {
-                if (InterfaceCover::Meet(from, other)) return false;
+                if (ShareMoreThanAnEdge(from, other)) return false;
                 for (int step = 1; step <= kStepsOnTheWay; ++step) {
                     const Vec2 at = glm::mix(shown, moved, float(step) / kStepsOnTheWay);
-                    if (InterfaceCover::Meet({rect.x + at.x, rect.y + at.y, rect.width, rect.height}, other))
+                    if (ShareMoreThanAnEdge({rect.x + at.x, rect.y + at.y, rect.width, rect.height}, other))
                         return true;
                 }
                 return false;
