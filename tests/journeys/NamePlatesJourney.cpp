@@ -320,9 +320,39 @@ TEST_F(Journey, NamePlatesGiveWayToTheRoundsInterface) {
     }
 }
 
+/// Pixels at 1280x720 that a plate standing aside from the interface keeps from it, so that it never reads as one of
+/// the main screen's labels: about the height of their captions.
+constexpr float kRoomFromTheInterface = 12;
+/// Pixels that a plate leaves between itself and what it stands clear of.
+constexpr float kGapBeside = 4;
+
+/// The plate of a player far across the square, hung with its name on the middle of a part of the main screen.
+const Node* HangAFarPlateOn(Testing::Player& player, std::string_view path) {
+    constexpr uint32_t kFarPlayer = 900;
+    constexpr float kFarAcross = 14;
+    const Camera& camera = *AppInterface::SceneModule->CurrentScene()->SceneCamera();
+    const std::vector<Node*> parts = FindNodes(path);
+    if (parts.empty()) return nullptr;
+    const Vec2 middle = ScreenCenter(*parts.front());
+    const Vec3 ahead = camera.GetNode().Position() + kFarAcross * camera.GetNode().Forward();
+    const Vec3 there = camera.ScreenToWorld({middle, camera.WorldToScreen(ahead).z});
+    Plates().RecyclePlayerBillboard(kFarPlayer);
+    Node& stand = Node::Create("far player");
+    stand.SetParent(World::Current().Find("SceneRoot"));
+    Plates().ShowPlayerBillboard(Somebody(kFarPlayer, "Wren"), stand);
+    Billboard_Player& plate = *Plates().FindPlayerBillboard(kFarPlayer);
+    plate.FollowPos().offsetPos = Vec3(0);
+    stand.SetPosition(there);
+    player.Step();
+    stand.SetPosition(there - (plate.GetNode().FindDescendant("lbl_Name")->Position() - stand.Position()));
+    return &plate.GetNode();
+}
+
 // On the main screen at 1280x720, as the camera stands after logging in, the player's own plate stands over her head
 // in full sight, clear of the main screen's buttons and the count-downs under them, in English and, with a longer name,
-// in Chinese.
+// in Chinese. The small plate of a player far off, hung on a caption or a count-down of the main screen, stands aside
+// with room to spare from every part of it, or gives way, rather than squeeze into a gap between two captions, where it
+// would read as a third.
 TEST_F(Journey, OwnNamePlateStandsClearOfTheMainScreen) {
     for (const auto& [language, name] : {std::pair{Language::English, "Stella"}, {Language::Chinese, "红宝石 小猫"}}) {
         SCOPED_TRACE(name);
@@ -332,6 +362,15 @@ TEST_F(Journey, OwnNamePlateStandsClearOfTheMainScreen) {
         StepSeconds(1);
         EXPECT_GE(LabelOf(OwnId()).FinalAlpha(), 0.95f);
         EXPECT_THAT(PlatesOverInterface(), IsEmpty());
+        for (const char* part :
+             {"42_hud_group_buy/txtCountDown", "41_hud_celebration/txtName", "40_hud_designerstore/txtName",
+              "23_hud_menu_bgm/txtName", "36_hud_menu_welfare/txtName"}) {
+            const Node* far = HangAFarPlateOn(*this, part);
+            ASSERT_TRUE(far) << part;
+            StepSeconds(1);
+            EXPECT_THAT(InterfaceNear(*far, kRoomFromTheInterface), IsEmpty()) << part;
+            Shot(fmt::format("far.{}.{}", Split(part, '/').front(), language == Language::English ? "en" : "zh"));
+        }
     }
 }
 
@@ -458,16 +497,18 @@ TEST_F(Journey, NamePlateOfThePlayerInFrontStandsClearOfTheMainScreen) {
         EXPECT_THAT(PlatesOutOfSight(plates), IsEmpty());
         EXPECT_THAT(PlatesOverInterface(), IsEmpty());
         EXPECT_THAT(PlatesOverPlates(), IsEmpty());
-        // Aside from where it hangs, by no more than its own breadth and twice its height.
+        // Aside from where it hangs, with room to spare from the main screen, by no more than its own breadth and
+        // twice its height and the gap it leaves, and as much farther as that room.
         const Node& plate = plates.front()->GetNode();
         const std::optional<Rect> seen = SeenPlateRect(plate);
         ASSERT_TRUE(seen);
+        EXPECT_THAT(InterfaceNear(plate, kRoomFromTheInterface), IsEmpty());
         const Camera& eye = *plates.front()->FacedCamera();
         const Vec2 aside =
             Vec2(eye.WorldToScreen(plate.FindDescendant("drawn")->Position()) - eye.WorldToScreen(plate.Position()));
         EXPECT_GT(glm::length(aside), 0) << "where it hangs, it meets the main screen";
-        EXPECT_LE(std::abs(aside.x), seen->width);
-        EXPECT_LE(std::abs(aside.y), 2 * seen->height);
+        EXPECT_LE(std::abs(aside.x), seen->width + kGapBeside + kRoomFromTheInterface);
+        EXPECT_LE(std::abs(aside.y), 2 * seen->height + kGapBeside + kRoomFromTheInterface);
     });
     duet.Both([&] { Shot(duet.IsFirst() ? "in front.en" : "in front.zh"); });
 }

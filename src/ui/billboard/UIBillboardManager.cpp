@@ -11,6 +11,7 @@
 #include "engine/reflect/Class.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiRoot.h"
 #include "resources/loaders/UILoaders.h"
 #include "scene/RoomPlayerInfo.h"
 #include "ui/billboard/Billboard.h"
@@ -46,6 +47,10 @@ constexpr float kFarthestForTheHall = 3;
 /// How far any other plate may, in the same measures: up or down twice its height, since one right behind another is
 /// drawn a little smaller and higher than the nearer one over it, and still stands over what it names from there.
 constexpr Vec2 kFarthestInACrowd{1, 2};
+/// Room, in the interface's units, that a plate standing aside from the interface keeps from it, so that it never reads
+/// as one of its labels, as it would in the gap between two of the main screen's captions: about a caption's height. It
+/// may go as much farther than its usual reach.
+constexpr float kRoomFromTheInterface = 12;
 
 Rect Grown(const Rect& rect, float margin) {
     return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
@@ -227,11 +232,12 @@ void UIBillboardManager::LayApart() {
             plate->StandWhereItHangs();
         }
     }
+    const float room = kRoomFromTheInterface * UiRoot::PixelsPerUnit();
     // Not past its own breadth aside, nor past twice its height down or up, and the gap it leaves, so that it still
-    // stands over what it names.
-    const auto reach = [](const Laid& one) {
+    // stands over what it names; one that keeps room from the interface, as much farther.
+    const auto reach = [room](const Laid& one) {
         const Rect& rect = one.placing.rect;
-        const Vec2 farthest = kFarthestInACrowd * rect.Size() + kPlateGap;
+        const Vec2 farthest = kFarthestInACrowd * rect.Size() + kPlateGap + (one.meetsTheInterface ? room : 0);
         return Rect::FromCorners(rect.Min() - farthest, rect.Max() + farthest);
     };
     // Nearest first, each knowing its place in that order.
@@ -284,9 +290,12 @@ void UIBillboardManager::LayApart() {
         const Rect screen = Rect::FromCorners({0, 0}, one->plate->FacedCamera()->PixelSize());
         // A hall's plate may go farther where nothing nearer leaves it room within its own size: the leaders stand
         // close, and one in front may hide one behind with its avatar.
-        const Vec2 size = rect.Size();
-        const Vec2 farthest = (one->ofTheHall ? Vec2(kFarthestForTheHall) : kFarthestInACrowd) * size;
-        const Rect area = Rect::FromCorners(rect.Min() - farthest - kPlateGap, rect.Max() + farthest + kPlateGap);
+        // One that keeps room from the interface may go as much farther, where the interface is within its reach.
+        const float roomKept = one->meetsTheInterface ? room : 0;
+        Vec2 size = rect.Size();
+        Vec2 farthest = (one->ofTheHall ? Vec2(kFarthestForTheHall) : kFarthestInACrowd) * size;
+        const Rect area = Rect::FromCorners(rect.Min() - farthest - kPlateGap - roomKept,
+                                            rect.Max() + farthest + kPlateGap + roomKept);
         // What is in the way: the nearer plates, then the nearer leaders' avatars, then the interface. The hall's few
         // plates look at every nearer one, a crowd's at those paired with them.
         inTheWay.clear();
@@ -308,7 +317,15 @@ void UIBillboardManager::LayApart() {
         const size_t plates = inTheWay.size();
         if (one->ofTheHall) takeOfTheHall(&Laid::avatar);
         const size_t platesAndAvatars = inTheWay.size();
-        if (one->ofTheHall || one->meetsTheInterface) cover->TakeWithin(area, inTheWay);
+        if (one->ofTheHall) cover->TakeWithin(area, inTheWay);
+        if (one->meetsTheInterface) {
+            cover->TakeWithin(Grown(area, room), inTheWay);
+            for (Rect& covered : std::span(inTheWay).subspan(platesAndAvatars)) covered = Grown(covered, room);
+            if (inTheWay.size() > platesAndAvatars) {
+                size += roomKept;
+                farthest += roomKept;
+            }
+        }
         const Vec2 kept = one->plate->WantedAside(one->placing);
         const auto isClear = [&](Vec2 shift, float margin) {
             const Rect moved{rect.x + shift.x - margin, rect.y + shift.y - margin, rect.width + 2 * margin,

@@ -142,6 +142,23 @@ std::optional<Seen> PlateDrawn(const Node& plate) {
     return Seen{Rect::FromCorners(low, high), fmt::format("the plate '{}' ({})", name, plate.Path())};
 }
 
+/// The labels and icons of the interface that are seen.
+std::vector<Seen> InterfaceItems() {
+    std::vector<Seen> items;
+    const Handle<Node> interface = World::Current().Find("UIRoot/Panel");
+    if (!interface) return items;
+    interface->ForEachComponentInTree<Widget>(Node::Inactive::Skip, [&items](const Widget& widget) {
+        if (std::optional<Seen> item = InterfaceItem(widget)) items.push_back(std::move(*item));
+    });
+    return items;
+}
+
+/// How far apart two rectangles lie, across or along, whichever is farther; 0 where they meet.
+float Apart(const Rect& a, const Rect& b) {
+    const Vec2 gap = glm::max(a.Min() - b.Max(), b.Min() - a.Max());
+    return Meet(a, b) ? 0 : std::max(0.0f, std::max(gap.x, gap.y));
+}
+
 /// What each plate shown draws that is seen.
 std::vector<Seen> SeenPlates(const Node& plates) {
     std::vector<Seen> seen;
@@ -161,17 +178,24 @@ std::optional<Rect> SeenPlateRect(const Node& plate) {
 
 std::vector<std::string> PlatesOverInterface() {
     const Handle<Node> plates = World::Current().Find("UIRoot/SceneBillboard/Panel");
-    const Handle<Node> interface = World::Current().Find("UIRoot/Panel");
-    if (!plates || !interface || !plates->IsActiveInWorld()) return {};
-    std::vector<Seen> items;
-    interface->ForEachComponentInTree<Widget>(Node::Inactive::Skip, [&items](const Widget& widget) {
-        if (std::optional<Seen> item = InterfaceItem(widget)) items.push_back(std::move(*item));
-    });
+    if (!plates || !plates->IsActiveInWorld()) return {};
+    const std::vector<Seen> items = InterfaceItems();
     std::vector<std::string> found;
     for (const Seen& plate : SeenPlates(*plates)) {
         for (const Seen& item : items) {
             if (Meet(plate.rect, item.rect)) found.push_back(fmt::format("{} over {}", plate.what, item.what));
         }
+    }
+    return found;
+}
+
+std::vector<std::string> InterfaceNear(const Node& plate, float pixels) {
+    const std::optional<Seen> seen = PlateDrawn(plate);
+    if (!seen) return {};
+    std::vector<std::string> found;
+    for (const Seen& item : InterfaceItems()) {
+        if (const float apart = Apart(seen->rect, item.rect); apart < pixels)
+            found.push_back(fmt::format("{} {:.0f} px away", item.what, apart));
     }
     return found;
 }

@@ -18,6 +18,12 @@ namespace Testing {
 /// "the plate 'Stella' (path) over 'Stella' (path)".
 std::vector<std::string> PlatesOverInterface();
 
+/// Each shown, in-sight label or icon of the interface that comes nearer the plate in full sight than `pixels`, across
+/// or along, as "'庆典' (path) 7 px away", or "0 px away" where the plate lies over it; none for a plate that is not in
+/// full sight. A plate that stands aside from the interface keeps room from it, so that it never reads as one of its
+/// buttons' labels.
+std::vector<std::string> InterfaceNear(const Engine::Node& plate, float pixels);
+
 /// Each two seen plates whose drawn rectangles lie over each other, as "the plate 'Vera' (path) over the plate 'Jules'
 /// (path)": where plates stand one behind another, as on the rank hall's ring, their texts run into each other.
 std::vector<std::string> PlatesOverPlates();
