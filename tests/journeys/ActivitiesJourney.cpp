@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "core/module/ClientSystemManager.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Frame.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/scrolling/ScrollView.h"
 #include "features/activity/ClientActivity.h"
 #include "features/activity/regularevents/RegularEventMessages.h"
@@ -60,6 +62,58 @@ void ExpectDotsOnTheirTabsCorners(int& dots) {
                 << Engine::EnumName(type) << "'s dot at " << dot.x << ", " << dot.y;
             ++dots;
         }
+    }
+}
+
+/// Whether the rectangle lies within the rounded ends of a button that fills `button`: a capsule, whose ends are half
+/// circles, the roundest of the tabs' two looks.
+bool IsWithinTheRoundedEnds(const Engine::Rect& inner, const Engine::Rect& button) {
+    const float radius = button.height / 2;
+    const float middle = button.y + radius;
+    for (const Engine::Vec2 corner :
+         {inner.Min(), inner.Max(), Engine::Vec2(inner.x, inner.Max().y), Engine::Vec2(inner.Max().x, inner.y)}) {
+        if (!button.Contains(corner)) return false;
+        const float endCentre = std::clamp(corner.x, button.x + radius, button.Max().x - radius);
+        if (glm::distance(corner, Engine::Vec2(endCentre, middle)) > radius) return false;
+    }
+    return true;
+}
+
+// A notice's tab shows its kind and the kind's dot at its top, within the rounded ends of the tab's button, chosen or
+// not, and clear of the notice's name, in either language.
+TEST_F(Journey, ActivitiesNoticeTabsKeepTheirKindWithinTheirEnds) {
+    for (const Language language : {Language::English, Language::Chinese}) {
+        SCOPED_TRACE(language == Language::English ? "en" : "zh");
+        ChooseLanguage(language);
+        LogIn();
+        UIManager::ShowUISync(UIFlag::ui_activity_hub);
+        WaitFor("ui_activity_hub/tab2");
+        Tap("ui_activity_hub/tab2");
+        WaitUntil([] { return FindNodes("ui_activity_hub/NoticCenterGroup/mTabRoot/badgeLabel0").size() >= 4; });
+        StepSeconds(kHubComesToRest);
+        int tabs = 0;
+        for (const Engine::Node* tab : FindNodes("ui_activity_hub/NoticCenterGroup/mTabRoot")[0]->Children()) {
+            if (!IsShown(*tab)) continue;
+            ++tabs;
+            const Engine::Label& kind = *tab->FindDescendant("badgeLabel0")->GetComponent<Engine::Label>();
+            const Engine::Rect dot = ScreenRect(*tab->FindDescendant("badge")->GetComponent<Engine::Frame>());
+            const Engine::Rect kindText = *TextRect(kind);
+            const Handle<Common::UI_Tag_Cell> cell = tab->GetComponent<Common::UI_Tag_Cell>();
+            for (const auto& [look, button] :
+                 {std::pair("unchosen", cell->m_Unselected), {"chosen", cell->m_Selected}}) {
+                const Engine::Rect rect = ScreenRect(*button->GetComponent<Engine::Frame>());
+                EXPECT_TRUE(IsWithinTheRoundedEnds(dot, rect)) << tab->Name() << "'s dot, " << look;
+                EXPECT_TRUE(IsWithinTheRoundedEnds(kindText, rect)) << kind.PlainText() << ", " << look;
+            }
+            for (const char* name : {"name0", "name1"}) {
+                const Engine::Label& label = *tab->FindDescendant(name)->GetComponent<Engine::Label>();
+                if (!label.GetNode().IsActiveInWorld()) continue;
+                EXPECT_FALSE(TextRect(label)->Overlaps(kindText)) << label.PlainText();
+                EXPECT_FALSE(TextRect(label)->Overlaps(dot)) << label.PlainText();
+            }
+        }
+        EXPECT_EQ(tabs, 4);
+        Shot(language == Language::English ? "en" : "zh");
     }
 }
 
