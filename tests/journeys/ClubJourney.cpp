@@ -381,6 +381,31 @@ TEST_F(Journey, ClubInfoTellsHowFarItHasBuilt) {
     }
 }
 
+// The club's chests come to the main screen's top buttons for a club's members while the chests are out: they take
+// the group's last place, so that none of the buttons that a player knows stands elsewhere for them.
+TEST_F(Journey, ClubChestsComeLastAmongTheMainScreensTopButtons) {
+    const auto places = [this](const Arrangement& arrange) {
+        LogIn(arrange);
+        StepSeconds(0.5);
+        std::map<std::string, Engine::Vec2> shown;
+        for (const Engine::Node* icon : FindNodes("ui_main/activities")[0]->Children()) {
+            if (IsShown(*icon)) shown[icon->Name()] = ScreenCenter(*icon);
+        }
+        return shown;
+    };
+    const std::map<std::string, Engine::Vec2> alone = places({});
+    ASSERT_FALSE(alone.contains(HudIcon(HUDIconEnum::hud_menu_dccd)));
+    const std::map<std::string, Engine::Vec2> inAClub =
+        places([](Sandbox::Game& game, Sandbox::Role& role) { Sandbox::FoundClub(game, role, "Afterglow", ""); });
+    ASSERT_TRUE(inAClub.contains(HudIcon(HUDIconEnum::hud_menu_dccd))) << "the chests are out at the journeys' hour";
+    EXPECT_EQ(inAClub.size(), alone.size() + 1);
+    for (const auto& [icon, place] : alone) {
+        ASSERT_TRUE(inAClub.contains(icon)) << icon;
+        EXPECT_EQ(inAClub.at(icon), place) << icon;
+    }
+    Shot("chests");
+}
+
 TEST_F(Journey, ClubFoundedFromTheList) {
     LogIn(Funded);
     FoundFromTheList(*this, "Afterglow");
