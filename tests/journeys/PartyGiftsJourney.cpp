@@ -9,6 +9,7 @@
 #include "features/party/ClientParty.h"
 #include "features/party/PartyMessages.h"
 #include "features/party/ui/UI_GiftNotify.h"
+#include "features/party/ui/UI_Party_SendGift.h"
 #include "features/room/ClientRoom.h"
 #include "sandbox/party/PartyRooms.h"
 #include "sandbox/room/Company.h"
@@ -195,6 +196,24 @@ TEST_F(Journey, PartyGifts) {
         const Engine::Rect name = *TextRect(*Find("receiver0/lblName").GetComponent<Engine::Label>());
         EXPECT_GE(name.y - frame.y, kSelectionRim);
         EXPECT_GE(frame.Max().y - name.Max().y, kSelectionRim);
+        // A name of two words, or of six wide characters, shows whole under its icon, within that frame.
+        const std::string hostName = Room().GetPlayerByID(host)->m_strRoleName;
+        UI_Cell_SendGiftPlayer& receiver = *Find("receiver0").GetComponent<UI_Cell_SendGiftPlayer>();
+        for (const char* longName : {"Sunny Wren", "迪斯科 天空"}) {
+            Room().GetPlayerByID(host)->m_strRoleName = longName;
+            receiver.GetNode().SetActive(false);
+            receiver.Show(0, host);
+            Step();
+            const Engine::Label& label = *Find("receiver0/lblName").GetComponent<Engine::Label>();
+            EXPECT_EQ(label.PlainText(), longName);
+            EXPECT_FALSE(label.Layout().truncated) << longName;
+            const Engine::Rect printed = *TextRect(label);
+            EXPECT_GE(printed.x - frame.x, kSelectionRim) << longName;
+            EXPECT_GE(frame.Max().x - printed.Max().x, kSelectionRim) << longName;
+        }
+        Room().GetPlayerByID(host)->m_strRoleName = hostName;
+        receiver.GetNode().SetActive(false);
+        receiver.Show(0, host);
         Tap("btnAddCount");
         EXPECT_EQ(Text("inputBuyCount"), "2");
         Shot("gift-window");
