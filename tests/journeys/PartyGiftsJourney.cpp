@@ -4,6 +4,8 @@
 #include "core/module/ClientSystemManager.h"
 #include "core/module/LocalRole.h"
 #include "engine/base/Utf8.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Frame.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "features/party/ClientParty.h"
@@ -108,6 +110,38 @@ const Exhibit kGiftNotify(UIFlag::ui_gift_notify, [](Player& player) {
         });
     });
 });
+
+// A gift's banner names the party room in full: the name that a new party room takes, in either language.
+TEST_F(Journey, PartyGiftBannerNamesTheRoomInFull) {
+    for (const Language language : {Language::English, Language::Chinese}) {
+        SCOPED_TRACE(language == Language::English ? "en" : "zh");
+        ChooseLanguage(language);
+        LogIn();
+        sandbox.Run([](Sandbox::Game& game) {
+            PlayerBaseInfo from, to;
+            from.m_nRoleID = 20001;
+            from.m_strRoleName = "Sunny Wren";
+            to.m_nRoleID = 20002;
+            to.m_strRoleName = "红宝石 浪花";
+            for (const auto& session : game.Players())
+                session->Send<GameMsg_S2C_PartySendGiftAnnoun>(from, to, std::string("一起来派对吧"), 13u, kBalloon,
+                                                               uint16_t{1});
+        });
+        WaitFor("ui_gift_notify/banner");
+        StepSeconds(0.5);
+        const Engine::Label& room = *Find("ui_gift_notify/lblRoomName").GetComponent<Engine::Label>();
+        EXPECT_EQ(room.PlainText(), Engine::Localize("一起来派对吧"));
+        EXPECT_FALSE(room.Layout().truncated);
+        EXPECT_EQ(Text("ui_gift_notify/lblRoomNumb"), "13");
+        for (const char* name : {"lblSenderName", "lblReceiverName"}) {
+            EXPECT_FALSE(Find(fmt::format("ui_gift_notify/{}", name)).GetComponent<Engine::Label>()->Layout().truncated)
+                << name;
+        }
+        const Engine::Rect banner = ScreenRect(*Find("ui_gift_notify/banner").GetComponent<Engine::Frame>());
+        EXPECT_LE(TextRect(*Find("ui_gift_notify/lblRoomNumb").GetComponent<Engine::Label>())->Max().x, banner.Max().x);
+        Shot(language == Language::English ? "en" : "zh");
+    }
+}
 
 uint32_t Gems() {
     const auto role = Clients().CPlayer().RoleInfo();
