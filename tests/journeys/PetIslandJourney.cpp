@@ -208,7 +208,8 @@ TEST_F(Journey, PetsIslandButtonsStandApart) {
 }
 
 // The island's camera looks down on the chests and eggs, so a plate that turned to where the camera stands was drawn
-// aslant towards the screen's sides. All round her, every plate on the screen is drawn level.
+// aslant towards the screen's sides. All round her, every plate on the screen is drawn level, and one that the
+// screen's edge would cut comes onto the screen, where it hangs within its reach of it.
 TEST_F(Journey, PetsIslandPlatesAreLevelAcrossTheScreen) {
     LogIn(ReadyForTheIsland);
     EnterTheIsland(*this);
@@ -217,6 +218,7 @@ TEST_F(Journey, PetsIslandPlatesAreLevelAcrossTheScreen) {
     std::vector<std::string> found;
     for (int turn = 0; turn < 10; ++turn) {
         for (std::string& one : TiltedPlates()) found.push_back(fmt::format("turn {}: {}", turn, one));
+        for (std::string& one : PlatesCutByTheScreen()) found.push_back(fmt::format("turn {}: {}", turn, one));
         if (turn == 0) Shot("plates");
         Drag("cameraCtrlObj", {120, 0});
         StepSeconds(0.5);

@@ -52,6 +52,11 @@ constexpr Vec2 kFarthestInACrowd{1, 2};
 /// may go as much farther than its usual reach.
 constexpr float kRoomFromTheInterface = 12;
 
+bool IsInside(const Rect& rect, const Rect& screen) {
+    return glm::all(glm::greaterThanEqual(rect.Min(), screen.Min())) &&
+           glm::all(glm::lessThanEqual(rect.Max(), screen.Max()));
+}
+
 Rect Grown(const Rect& rect, float margin) {
     return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
 }
@@ -227,7 +232,9 @@ void UIBillboardManager::LayApart() {
                               .ofTheHall = ofTheHall,
                               .avatar = ofTheHall ? ofTheHall->AvatarRect(view) : std::nullopt,
                               .isMeasured = measureAgain,
-                              .meetsTheInterface = meetsTheInterface});
+                              .meetsTheInterface = meetsTheInterface,
+                              .isCutByTheScreen = standsClearOfTheInterface && !ofTheHall &&
+                                                  !IsInside(placing->rect, Rect::FromCorners({0, 0}, view.pixels))});
         } else {
             plate->StandWhereItHangs();
         }
@@ -278,7 +285,7 @@ void UIBillboardManager::LayApart() {
     nearer.resize(end);
     for (const auto& [farther, other] : near) nearer[farther->nearerEnd++] = other;
     std::erase_if(nearestFirst, [](Laid* one) {
-        if (one->isNearAnother || one->ofTheHall || one->meetsTheInterface) return false;
+        if (one->isNearAnother || one->ofTheHall || one->meetsTheInterface || one->isCutByTheScreen) return false;
         one->plate->StandWhereItHangs();
         return true;
     });
@@ -327,9 +334,13 @@ void UIBillboardManager::LayApart() {
             }
         }
         const Vec2 kept = one->plate->WantedAside(one->placing);
+        // Out of a round, a place is clear only on the screen, as the places looked for are.
+        const bool staysOnTheScreen = standsClearOfTheInterface && !one->ofTheHall;
         const auto isClear = [&](Vec2 shift, float margin) {
             const Rect moved{rect.x + shift.x - margin, rect.y + shift.y - margin, rect.width + 2 * margin,
                              rect.height + 2 * margin};
+            if (staysOnTheScreen && !IsInside({rect.x + shift.x, rect.y + shift.y, rect.width, rect.height}, screen))
+                return false;
             return std::ranges::none_of(inTheWay,
                                         [&moved](const Rect& other) { return ShareMoreThanAnEdge(moved, other); });
         };

@@ -128,6 +128,8 @@ private:
         bool isMeasured = false;
         /// Out of a round, it keeps clear of the interface as last gathered, where it touches it.
         bool meetsTheInterface = false;
+        /// Out of a round, one that the screen's edge cuts comes onto the screen within its reach.
+        bool isCutByTheScreen = false;
         /// Once it is laid, where it stands.
         std::optional<Rect> stands;
         /// Its place from the nearest, and the run of `nearer` that holds the nearer plates that it is paired with.

@@ -214,6 +214,26 @@ std::vector<std::string> PlatesOverPlates() {
     return found;
 }
 
+std::vector<std::string> PlatesCutByTheScreen() {
+    const Handle<Node> plates = World::Current().Find("UIRoot/SceneBillboard/Panel");
+    if (!plates || !plates->IsActiveInWorld()) return {};
+    const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
+    std::vector<std::string> found;
+    for (const Seen& plate : SeenPlates(*plates)) {
+        if (!Meet(plate.rect, screen)) continue;
+        const Vec2 low = screen.Min() - plate.rect.Min();
+        const Vec2 high = plate.rect.Max() - screen.Max();
+        const std::pair<float, const char*> cuts[] = {
+            {low.x, "the left"}, {high.x, "the right"}, {low.y, "the bottom"}, {high.y, "the top"}};
+        for (const auto& [cut, edge] : cuts) {
+            const float within = cut == low.x || cut == high.x ? plate.rect.width : 2 * plate.rect.height;
+            if (cut > kTouching && cut <= within)
+                found.push_back(fmt::format("{} cut by {:.0f} px at {}", plate.what, cut, edge));
+        }
+    }
+    return found;
+}
+
 std::vector<std::string> TiltedPlates() {
     const Handle<Node> plates = World::Current().Find("UIRoot/SceneBillboard/Panel");
     if (!plates || !plates->IsActiveInWorld()) return {};

@@ -32,6 +32,10 @@ std::vector<std::string> PlatesOverPlates();
 /// a piece of it whose top edge's two corners the camera that it faces shows more than a pixel apart in height.
 std::vector<std::string> TiltedPlates();
 
+/// Each plate in full sight that the screen's edge cuts by no more than its own breadth across or twice its height
+/// along, as "the plate 'Pet Chest' (path) cut by 30 px at the left": a plate a short way in would be seen whole.
+std::vector<std::string> PlatesCutByTheScreen();
+
 /// Where a plate in full sight is seen on the screen, through the camera that it faces: its texts' characters and its
 /// pills. None for one that is not in full sight.
 std::optional<Engine::Rect> SeenPlateRect(const Engine::Node& plate);
