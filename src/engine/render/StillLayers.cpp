@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
@@ -58,6 +59,12 @@ Laid LaidAs(uint8_t holds) {
     if (!(holds & kShows)) return Laid::Not;
     if (!(holds & kSeeThrough)) return Laid::Opaque;
     return holds & kVaries ? Laid::Blended : Laid::Colour;
+}
+
+/// The same call of the view with other contents, as a label whose text changed or a panel that built its batch again.
+bool IsSameCall(const StillLayers::Print& one, const StillLayers::Print& other) {
+    return one.mesh == other.mesh && one.material == other.material && one.properties == other.properties &&
+           one.mainTexture == other.mainTexture && one.submesh == other.submesh && one.pass == other.pass;
 }
 
 }  // namespace
@@ -148,9 +155,13 @@ void StillLayers::Plan(std::span<const DrawCall> calls, const ViewSettings& view
     for (size_t index = 0; index < calls.size(); ++index) {
         Slot& slot = m_slots[index];
         const Print print = PrintOf(calls[index]);
-        const bool same = sameView && index < m_callCount && print.keepable && print == slot.print;
+        const bool comparable = sameView && index < m_callCount && print.keepable;
+        const bool same = comparable && print == slot.print;
+        const bool changesSeldom =
+            comparable && !same && slot.stillFrames >= kSeldomChangingFrames && IsSameCall(print, slot.print);
         slot.stillFrames = same ? slot.stillFrames + 1 : 0;
         if (same) continue;
+        slot.staysInRun = changesSeldom;
         slot.print = print;
         slot.rect.reset();
     }
@@ -161,7 +172,7 @@ void StillLayers::Plan(std::span<const DrawCall> calls, const ViewSettings& view
     size_t candidateCount = 0;
     for (size_t first = 0; first < calls.size() && candidateCount < kMostCandidates;) {
         size_t end = first;
-        while (end < calls.size() && m_slots[end].stillFrames >= kSettlingFrames) ++end;
+        while (end < calls.size() && m_slots[end].IsSettled()) ++end;
         if (end > first) {
             Candidate& candidate = candidates[candidateCount++];
             candidate = {.first = first, .end = end};
@@ -202,7 +213,9 @@ void StillLayers::Plan(std::span<const DrawCall> calls, const ViewSettings& view
             if (isKept[index] || previous.first != candidate.first || previous.end != candidate.end) continue;
             isKept[index] = true;
             run = std::move(previous);
-            run.isNew = false;
+            const auto changed = [this](size_t call) { return m_slots[call].stillFrames == 0; };
+            run.isNew = std::ranges::any_of(std::views::iota(run.first, run.end), changed);
+            if (run.isNew) run.rect = candidate.rect;
             break;
         }
         if (run.picture) continue;
@@ -226,15 +239,16 @@ void StillLayers::Plan(std::span<const DrawCall> calls, const ViewSettings& view
             return other.picture && other.picture->Width() >= run.rect.width &&
                    other.picture->Height() >= run.rect.height && other.picture->Format().likeWindow == isWindow;
         };
+        // A run drawn again keeps its own picture where it still fits, and otherwise leaves it to the spares.
         const auto spares = std::span(m_runs).subspan(m_runCount);
-        auto found = std::ranges::find_if(spares, fits);
-        if (found == spares.end())
+        auto found = fits(run) ? spares.end() : std::ranges::find_if(spares, fits);
+        if (found == spares.end() && !fits(run))
             found = std::ranges::find_if(spares, [](const StillRun& other) { return other.picture != nullptr; });
         if (found != spares.end()) {
-            run.picture = std::move(found->picture);
-            run.quad = std::move(found->quad);
-            run.colourQuad = std::move(found->colourQuad);
-            run.opaqueQuad = std::move(found->opaqueQuad);
+            std::swap(run.picture, found->picture);
+            std::swap(run.quad, found->quad);
+            std::swap(run.colourQuad, found->colourQuad);
+            std::swap(run.opaqueQuad, found->opaqueQuad);
         }
         if (!fits(run)) {
             const int pictureWidth = std::max(run.rect.width, run.picture ? run.picture->Width() : 1);

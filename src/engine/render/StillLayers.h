@@ -65,6 +65,11 @@ public:
     /// a run that changed has settled again its calls are drawn as they come, and at the frame cap half a second of
     /// that, each time a part of the login window changed, cost it about a sixth of its processor time.
     static constexpr int kSettlingFrames = 8;
+    /// A call that has kept still for so many frames and then changes, as a count-down does once a second, stays in
+    /// its run, whose picture is drawn again in that frame: falling out of it for the settling frames each time cost
+    /// the capital, whose main screen counts down in five places, about a tenth of a core at the frame cap. One that
+    /// changes again before then falls out, as one that moves does.
+    static constexpr int kSeldomChangingFrames = 4 * kSettlingFrames;
     /// At most so many pictures, which together hold at most so many targets' pixels: a still backdrop, a still layer
     /// between changing ones and a still box over them, each as large as the screen.
     static constexpr size_t kMostRuns = 3;
@@ -146,6 +151,10 @@ private:
         Print print;
         /// The frames drawn in a row in which it was the same.
         int stillFrames = 0;
+        /// Its last change came after it had kept still for long, and it stays in its run until it changes again.
+        bool staysInRun = false;
+
+        bool IsSettled() const { return stillFrames >= kSettlingFrames || staysInRun; }
         /// The pixels that it may cover, once worked out for this print.
         std::optional<StillRun::Rect> rect;
     };

@@ -66,6 +66,16 @@ size_t Digest(std::span<const Vertex> vertices) {
     return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
+/// What the shapes put in two batches, without the digests of what each holds on the device. The indices follow from
+/// the vertices' count.
+void SwapContents(Batch& one, Batch& other) {
+    std::swap(one.mesh.vertices, other.mesh.vertices);
+    std::swap(one.texture, other.texture);
+    std::swap(one.usesGlyphSheet, other.usesGlyphSheet);
+    std::swap(one.admitsGlyphs, other.admitsGlyphs);
+    std::swap(one.areas, other.areas);
+}
+
 /// Every mesh is a run of quadrilaterals, so the indices of the last build stay valid.
 void FitIndices(Mesh& mesh) {
     const size_t known = mesh.indices.size();
@@ -202,9 +212,11 @@ Batch& Batcher::Choose(const Shape& shape, const Rect& area) {
         if (Accepts(*m_batches[index], shape)) return *m_batches[index];
     }
 
+    // The batches after it hand their contents on to the next, and the spare's room comes to it: each batch keeps its
+    // place in the drawing order from build to build, so that one which comes out as it was is still one as it was.
+    // Handing the batches themselves on had every batch after a new one in the middle change in every build.
     if (m_count == m_batches.size()) AddBatch();
-    const auto spare = m_batches.begin() + m_count++;
-    std::rotate(m_batches.begin() + firstFree, spare, spare + 1);
+    for (size_t index = m_count++; index > firstFree; --index) SwapContents(*m_batches[index], *m_batches[index - 1]);
     return *m_batches[firstFree];
 }
 

@@ -557,6 +557,48 @@ TEST_F(DrawnWidgets, AStillInterfaceIsDrawnFromAPictureThatFollowsEveryChange) {
     EXPECT_EQ(At({-200, -150}), "FF00FF");
 }
 
+// A layer that changes now and then, as a count-down does once a second, stays laid from the picture of its run, which
+// is drawn again in the frame that it changes in; one that changes again sooner than that is drawn as it comes until it
+// has settled once more.
+TEST_F(DrawnWidgets, ALayerThatChangesSeldomStaysInThePictureOfItsRun) {
+    backdrop.backgroundColor = Color::FromBytes(40, 80, 160);
+    const auto alone = [&]() -> Handle<Component> { return Handle<Component>(ui.Add<Panel>()); };
+    Sprite& box = ui.AddSprite("plain", {-100, 0}, {300, 200}, alone());
+    box.SetColor({1, 0, 0, 0.6f});
+    Sprite& count = ui.AddSprite("plain", {0, 0}, {100, 100}, alone());
+    const auto keepStill = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) Draw();
+    };
+    const auto change = [&](Color colour) {
+        count.SetColor(colour);
+        Draw();
+    };
+    const auto isLaidFromOnePicture = [] { return KeptRuns().size() == 1 && KeptRuns()[0].end == 2; };
+    keepStill(StillLayers::kSeldomChangingFrames + 1);
+    ASSERT_TRUE(isLaidFromOnePicture());
+
+    change({0, 0, 1});
+    EXPECT_TRUE(isLaidFromOnePicture()) << "a change after keeping still for long";
+    EXPECT_EQ(At({0, 0}), "0000FF");
+    const Image laid = shot;
+    Graphics::DrawFromStillPictures(false);
+    app.Step(0);
+    Graphics::DrawFromStillPictures(true);
+    EXPECT_LE(WorstDifference(laid, app.Screenshot()), 2) << "the picture shows otherwise than drawing its calls";
+
+    keepStill(StillLayers::kSeldomChangingFrames);
+    change({1, 1, 1});
+    EXPECT_TRUE(isLaidFromOnePicture()) << "a change after keeping still for as long as it takes";
+    EXPECT_EQ(At({0, 0}), "FFFFFF");
+    keepStill(StillLayers::kSeldomChangingFrames - 1);
+    change({0, 1, 0});
+    EXPECT_FALSE(isLaidFromOnePicture()) << "a change a frame sooner";
+    EXPECT_EQ(At({0, 0}), "00FF00");
+    keepStill(StillLayers::kSettlingFrames);
+    EXPECT_TRUE(isLaidFromOnePicture()) << "settled again";
+    EXPECT_EQ(At({0, 0}), "00FF00");
+}
+
 // A layer that keeps still alone between changing ones, as a backdrop below turning searchlights does, is laid from a
 // picture of its own; and a picture holds only the pixels that its layers' corners reach, not the square around them.
 TEST_F(DrawnWidgets, AStillLayerAloneIsLaidFromAPictureOfOnlyThePixelsThatItCovers) {
@@ -682,24 +724,35 @@ TEST_F(DrawnWidgets, WhatAStillPictureCoversOpaquelyIsLeftOutOfTheCallsBelowIt) 
 }
 
 // A flat panel builds all its batches again when one of its widgets moves, as a turning wheel does in every frame; a
-// batch that comes out as it was is not sent to the device again, and what was drawn from it still holds.
+// batch that comes out as it was is not sent to the device again, and what was drawn from it still holds. So too for
+// the batches on either side of one that each build puts in between, as it does a picture that overlaps neither.
 TEST_F(DrawnWidgets, ABatchThatABuildLeavesAsItWasKeepsItsRevision) {
     Sprite& turning = ui.AddSprite("plain", {-100, 0}, {40, 40});
     Sprite& still = ui.AddSprite("plain", {100, 0}, {40, 40});
     still.SetAtlas(ui.otherAtlas);
+    Picture& between = ui.Add<Picture>({-100, 100});
+    between.SetSize({40, 40});
+    between.SetTexture(std::make_shared<Texture>(Image(2, 2, Color32{255, 255, 0, 255})));
     Draw();
     const auto batches = ui.panel.GetNode().GetComponent<PanelRenderer>()->batcher.Batches();
-    ASSERT_EQ(batches.size(), 2u);
-    const auto revisions = [&] { return std::pair(batches[0]->mesh.Revision(), batches[1]->mesh.Revision()); };
+    ASSERT_EQ(batches.size(), 3u);
+    ASSERT_EQ(batches[1]->texture, between.GetTexture()) << "the picture's batch is not put in between";
+    const auto revisions = [&] {
+        return std::array{batches[0]->mesh.Revision(), batches[1]->mesh.Revision(), batches[2]->mesh.Revision()};
+    };
     const auto before = revisions();
     const int builds = ui.panel.BuildCount();
 
-    turning.GetNode().SetLocalEuler({0, 0, 30});
-    Draw();
-    EXPECT_GT(ui.panel.BuildCount(), builds);
-    EXPECT_NE(revisions().first, before.first);
-    EXPECT_EQ(revisions().second, before.second);
+    for (const float degrees : {30, 60}) {
+        turning.GetNode().SetLocalEuler({0, 0, degrees});
+        Draw();
+        EXPECT_NE(revisions()[0], before[0]);
+        EXPECT_EQ(revisions()[1], before[1]) << "at " << degrees << " degrees";
+        EXPECT_EQ(revisions()[2], before[2]) << "at " << degrees << " degrees";
+    }
+    EXPECT_EQ(ui.panel.BuildCount(), builds + 2);
     EXPECT_EQ(At({100, 0}), "FFFFFF");
+    EXPECT_EQ(At({-100, 100}), "FFFF00");
 }
 
 }  // namespace
