@@ -289,6 +289,23 @@ void MovePlateOver(DanceFloor& floor, std::string_view path) {
     plate.FollowPos().offsetPos += camera.ScreenToWorld({part.Center().x, part.Max().y - 12, onScreen.z}) - at;
 }
 
+/// Puts the player's plate, through the round's camera, so that the top left corner of what it draws lies over the
+/// bottom right corner of a part of the interface by `over` pixels across and along.
+void MovePlateOntoTheCornerOf(DanceFloor& floor, std::string_view path, Vec2 over) {
+    const Camera& camera = *floor.Round().DanceCamera();
+    const std::vector<Node*> parts = FindNodes(path);
+    ASSERT_FALSE(parts.empty()) << path;
+    const Rect part = ScreenRect(*parts.front()->GetComponent<Frame>());
+    Billboard_Player& plate = *Plates().FindPlayerBillboard(OwnId());
+    const std::optional<Rect> drawn = SeenPlateRect(plate.GetNode());
+    ASSERT_TRUE(drawn);
+    const Vec2 corner(drawn->x, drawn->Max().y);
+    const Vec2 wanted(part.Max().x - over.x, part.y + over.y);
+    const Vec3 at = plate.GetNode().FindDescendant("lbl_Name")->Position();
+    const Vec3 onScreen = camera.WorldToScreen(at);
+    plate.FollowPos().offsetPos += camera.ScreenToWorld(onScreen + Vec3(wanted - corner, 0)) - at;
+}
+
 float PlateAlpha() {
     return Plates()
         .FindPlayerBillboard(OwnId())
@@ -318,6 +335,11 @@ TEST_F(Journey, NamePlatesGiveWayToTheRoundsInterface) {
         Step(15);
         EXPECT_GT(PlateAlpha(), 0.95f) << "clear of " << part;
     }
+    // The ranking's rows are cards, and a plate whose corner lies over a row's by 20 by 5 pixels, clear of its words,
+    // gives way as well.
+    MovePlateOntoTheCornerOf(floor, "ui_dance/dancer0/spBG", {20, 5});
+    Step(15);
+    EXPECT_LT(PlateAlpha(), 0.05f) << "over the corner of a row";
 }
 
 /// Pixels at 1280x720 that a plate standing aside from the interface keeps from it, so that it never reads as one of
