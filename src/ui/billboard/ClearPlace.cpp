@@ -81,33 +81,60 @@ std::span<const Shift> Shifts(const Rect& plate, std::span<const Rect> inTheWay,
     return shifts;
 }
 
-}  // namespace
-
-std::optional<Vec2> ClearShift(const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen, Vec2 reach,
-                               size_t placesFrom) {
-    for (const Shift& one : Shifts(plate, inTheWay, screen, reach, placesFrom)) {
-        const Rect moved = Shifted(plate, one.shift);
-        if (Inside(moved, screen) &&
-            std::ranges::none_of(inTheWay, [&moved](const Rect& other) { return ShareMoreThanAnEdge(moved, other); }))
-            return one.shift;
-    }
-    return std::nullopt;
+bool IsClear(const Rect& plate, Vec2 shift, std::span<const Rect> inTheWay, const Rect& screen) {
+    const Rect moved = Shifted(plate, shift);
+    return Inside(moved, screen) &&
+           std::ranges::none_of(inTheWay, [&moved](const Rect& other) { return ShareMoreThanAnEdge(moved, other); });
 }
 
-Vec2 LeastCoveredShift(const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen, Vec2 reach,
-                       size_t placesFrom) {
+/// The cheapest clear within `nearer`, else the cheapest clear of all.
+std::optional<Vec2> Clear(std::span<const Shift> shifts, const Rect& plate, std::span<const Rect> inTheWay,
+                          const Rect& screen, Vec2 nearer) {
+    std::optional<Vec2> farther;
+    for (const auto& [cost, found, shift] : shifts) {
+        const bool isNear = glm::all(glm::lessThanEqual(glm::abs(shift), nearer + kPlateGap));
+        // Once one farther is clear, only a nearer one, cheaper or not, takes its place.
+        if ((farther && !isNear) || !IsClear(plate, shift, inTheWay, screen)) continue;
+        if (isNear) return shift;
+        farther = shift;
+    }
+    return farther;
+}
+
+Vec2 LeastCovered(std::span<const Shift> shifts, const Rect& plate, std::span<const Rect> inTheWay,
+                  const Rect& screen) {
     Vec2 least(0);
     float leastCovered = std::numeric_limits<float>::max();
-    for (const Shift& one : Shifts(plate, inTheWay, screen, reach, placesFrom)) {
-        const Rect moved = Shifted(plate, one.shift);
+    for (const auto& [cost, found, shift] : shifts) {
+        const Rect moved = Shifted(plate, shift);
         if (!Inside(moved, screen)) continue;
         // Taken in order of cost, so that of two as covered the shorter stays.
         if (const float covered = Covered(moved, inTheWay); covered < leastCovered) {
-            least = one.shift;
+            least = shift;
             leastCovered = covered;
         }
     }
     return least;
+}
+
+}  // namespace
+
+Look LookForAPlace(const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen, Vec2 nearer, Vec2 reach,
+                   size_t placesFrom, bool orLeastCovered) {
+    const std::span<const Shift> shifts = Shifts(plate, inTheWay, screen, reach, placesFrom);
+    Look look{.clear = Clear(shifts, plate, inTheWay, screen, nearer)};
+    if (!look.clear && orLeastCovered) look.leastCovered = LeastCovered(shifts, plate, inTheWay, screen);
+    return look;
+}
+
+std::optional<Vec2> ClearShift(const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen, Vec2 reach,
+                               size_t placesFrom) {
+    return Clear(Shifts(plate, inTheWay, screen, reach, placesFrom), plate, inTheWay, screen, reach);
+}
+
+Vec2 LeastCoveredShift(const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen, Vec2 reach,
+                       size_t placesFrom) {
+    return LeastCovered(Shifts(plate, inTheWay, screen, reach, placesFrom), plate, inTheWay, screen);
 }
 
 }  // namespace Modules::UI

@@ -22,6 +22,15 @@ constexpr float kPlateGap = 4;
 /// a plate in the thick of a crowd costs a bounded number of looks; each place is looked at against all of them.
 std::optional<Vec2> ClearShift(const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen, Vec2 reach,
                                size_t placesFrom = std::numeric_limits<size_t>::max());
+/// One look for a place: the clear place that `ClearShift` finds within `nearer`, else within `reach`, and where
+/// neither is and `orLeastCovered` asks it, the one that `LeastCoveredShift` finds within `reach`. The places are found
+/// and put in order once for all three.
+struct Look {
+    std::optional<Vec2> clear;
+    std::optional<Vec2> leastCovered;
+};
+Look LookForAPlace(const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen, Vec2 nearer, Vec2 reach,
+                   size_t placesFrom, bool orLeastCovered);
 /// Where no place within reach is clear, as in the thick of a crowd: of the same places, the one where the least of the
 /// plate is covered by what is in its way, the shortest of those as covered.
 Vec2 LeastCoveredShift(const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen, Vec2 reach,

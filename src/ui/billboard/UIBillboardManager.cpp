@@ -367,15 +367,19 @@ void UIBillboardManager::LayApart() {
             const size_t placesFrom = one->ofTheHall ? inTheWay.size() : kMostPlacesFrom;
             const Rect grown = Grown(rect, kMarginToLookFor);
             size_t avoidedBefore = 0;
+            std::optional<Vec2> leastCovered;
             for (const std::span<const Rect> avoided : {all, all.first(platesAndAvatars), all.first(plates)}) {
                 // A crowd's plate has only plates in its way: one look does.
-                if (std::exchange(avoidedBefore, avoided.size()) == avoided.size()) continue;
-                for (const Vec2 reach : {size, farthest}) {
-                    if (!shift) shift = ClearShift(grown, avoided, screen, reach, placesFrom);
-                }
+                if (shift || std::exchange(avoidedBefore, avoided.size()) == avoided.size()) continue;
+                // Within its own size, and only then farther.
+                const Look look =
+                    LookForAPlace(grown, avoided, screen, size, farthest, placesFrom, avoided.size() == plates);
+                shift = look.clear;
+                leastCovered = look.leastCovered;
             }
             if (!shift) {
-                shift = LeastCoveredShift(grown, all.first(plates), screen, farthest, placesFrom);
+                shift = leastCovered ? *leastCovered
+                                     : LeastCoveredShift(grown, all.first(plates), screen, farthest, placesFrom);
                 one->plate->FoundNoClearPlace(rect, inTheWay);
             }
         }
