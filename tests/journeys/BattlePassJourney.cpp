@@ -17,6 +17,7 @@
 #include "sandbox/player/Wallet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Overlaps.h"
 #include "tests/journeys/harness/Sight.h"
 #include "types/RedPointType.h"
 #include "ui/reddot/ClientRedPoint.h"
@@ -275,6 +276,8 @@ TEST_F(Journey, LevelRoadWindow) {
     EXPECT_TRUE(Shows("Lv.10"));
     // The road's picture is the banner of what it gives, not a button with an arrow alone.
     EXPECT_TRUE(Shows("Rise in level to take its rewards", "ui_level_road/txIcon"));
+    // The quality sparkles of the advanced rewards go under their counts and under the heading above them.
+    EXPECT_THAT(TextsUnderEffectsIn(UI::UIFlag::ui_level_road), testing::IsEmpty());
     Shot("open");
 
     // The basic rewards of levels 2 to 10 are taken; without the paid track, closing them shows what it would add.
