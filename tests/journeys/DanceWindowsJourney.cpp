@@ -10,12 +10,14 @@
 #include "dance/IDanceModule.h"
 #include "dance/ui/UIDanceInfoParam.h"
 #include "dance/ui/UI_DanceResult.h"
+#include "engine/text/Localization.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/ClientRoomData.h"
 #include "features/yacht/YachtEvents.h"
 #include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/Sight.h"
 #include "ui/window/UIManager.h"
 
 namespace {
@@ -99,6 +101,30 @@ const Exhibit kInfo(UIFlag::ui_dance_info, [](Testing::Player& player) {
     Label& difficulty = *player.Find("ui_dance_info/lblDiff").GetComponent<Label>();
     difficulty.SetText(DanceCommonDefine::GetNameByDanceDiff(DanceDifficultyLevel::Hard));
 });
+
+// A combo's count reads as one line, "COMBO ×12" or "连击 ×12": the word stands right by the "×" in either language.
+TEST_F(Journey, DanceComboWordStandsByItsRate) {
+    /// As far as the word may stand from the "×", in pixels.
+    constexpr float kBeside = 10;
+    for (const Language language : {Language::English, Language::Chinese}) {
+        SCOPED_TRACE(language == Language::English ? "en" : "zh");
+        ChooseLanguage(language);
+        LogIn();
+        Open(*this, UIFlag::ui_dance);
+        Fire<DanceComboChangeEventArgs>(12u, 1.2f);
+        Step();
+        const Engine::Node& level = *Find("lblRate").Parent();
+        std::optional<Engine::Rect> word, times;
+        for (const Label* label : ShownLabels(level.Path())) {
+            if (label->PlainText() == Engine::Localize("连击")) word = TextRect(*label);
+            if (label->PlainText() == "×") times = TextRect(*label);
+        }
+        ASSERT_TRUE(word && times);
+        EXPECT_GE(times->x - word->Max().x, 0) << "the word runs into the ×";
+        EXPECT_LE(times->x - word->Max().x, kBeside);
+        Shot(language == Language::English ? "en" : "zh");
+    }
+}
 
 TEST_F(Journey, DanceComboAndPopUps) {
     LogIn();
