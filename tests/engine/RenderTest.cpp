@@ -418,6 +418,27 @@ TEST_P(StillSceneryTest, IsDrawnFromAPictureThatKeepsItsDepth) {
     EXPECT_THAT(at(-0.4f, 0), IsRgb(0, 255, 0));
 }
 
+// A frame that starts from the still scenery takes its depth only where the calls that move may test or write it, and
+// what is see-through there is tested against the scenery's depth, not against what moved away from it since.
+TEST_P(StillSceneryTest, IsTestedAgainstTheDepthOfThePictureWhereverACallThatMovesTestsIt) {
+    AddSquare("Unlit", kBlue, {0.5f, 0.5f, 2});
+    Node& walker = AddSquare("Unlit", Color::kWhite, {-0.5f, 0, 0.5f}).GetNode();
+    walker.SetLocalScale(Vec3(0.4f));
+    AddSquare("Effect/Blend", kGreen, {-0.5f, 0, 1}).GetNode().SetLocalScale(Vec3(0.2f));
+    const auto at = [&](const Image& shot, float x) {
+        const Vec3 point = camera.WorldToScreen({x, 0, 0});
+        return shot.At(static_cast<int>(point.x), static_cast<int>(point.y));
+    };
+    // In front of the glass in even frames, and away from it in odd ones.
+    for (int frame = 0; frame < 2 * StillLayers::kSettlingFrames + 1; ++frame) {
+        walker.SetLocalPosition({frame % 2 == 0 ? -0.5f : 0.5f, 0, 0.5f});
+        app.Step(1.0 / 60);
+        const Image shot = app.Screenshot();
+        ASSERT_THAT(at(shot, -0.5f), frame % 2 == 0 ? IsRgb(255, 255, 255) : IsRgb(0, 255, 0)) << "frame " << frame;
+    }
+    EXPECT_LE(Graphics::Statistics().drawCalls, 3) << "the frame did not start from the picture";
+}
+
 // A view that moves and comes to rest elsewhere leaves every call as it was, but not its pixels: the picture drawn
 // before it moved is not the frame's start once the calls have kept still again.
 TEST_P(StillSceneryTest, IsDrawnAgainForAViewThatCameToRestElsewhere) {

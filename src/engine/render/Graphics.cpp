@@ -51,6 +51,9 @@ struct Shared {
     std::vector<bool> held;
     std::vector<uint8_t> reached;
     Mesh reachedQuad;
+    /// Kept from frame to frame for finding where a frame that starts from the still scenery needs its depth.
+    std::vector<uint8_t> depthReached;
+    std::vector<glm::ivec4> depthParts;
     bool drawsFromStillPictures = true;
 };
 
@@ -395,6 +398,61 @@ bool MarkReached(const StillRun& run, std::span<const DrawCall> calls, const std
     return laidAndReached * kMostReached.second < laid * kMostReached.first;
 }
 
+/// Squares apart by fewer than this in a row are copied as one stretch: each copy costs a software driver about what
+/// a few squares of pixels do.
+constexpr int kMostSquaresBetweenDepthCopied = 4;
+
+bool UsesDepth(const DrawCall& call) {
+    const Shader* shader = call.material->GetShader();
+    return !shader || shader->State().depth != DepthMode::Off;
+}
+
+/// Finds the rows of squares of the target that the calls which the still scenery does not hold may test or write
+/// depth in, as rectangles, the only parts of the frame that need the scenery's depth: a software driver copies depth
+/// at the cost of colour, and where few avatars stand most of the frame is still scenery under an interface that
+/// clears its depth. False where the calls that move are too many for finding where to be worth it.
+bool FindDepthParts(std::span<const DrawCall> calls, const std::vector<bool>& held, const ViewSettings& view,
+                    const Target& target, std::vector<uint8_t>& reached, std::vector<glm::ivec4>& parts) {
+    constexpr int kSquare = StillLayers::kSquare;
+    parts.clear();
+    if (static_cast<size_t>(std::ranges::count(held, false)) > kMostMovingCalls) return false;
+    const int columns = (target.width + kSquare - 1) / kSquare;
+    const int rows = (target.height + kSquare - 1) / kSquare;
+    reached.assign(static_cast<size_t>(columns * rows), 0);
+    const auto mark = [&](const StillRun::Rect& reach) {
+        if (reach.width <= 0 || reach.height <= 0) return;
+        const int lastColumn = std::min((reach.x + reach.width - 1) / kSquare, columns - 1);
+        const int lastRow = std::min((reach.y + reach.height - 1) / kSquare, rows - 1);
+        for (int row = std::max(reach.y, 0) / kSquare; row <= lastRow; ++row) {
+            for (int column = std::max(reach.x, 0) / kSquare; column <= lastColumn; ++column) {
+                reached[static_cast<size_t>(row * columns + column)] = 1;
+            }
+        }
+    };
+    for (size_t index = 0; index < calls.size(); ++index) {
+        if (!held[index] && UsesDepth(calls[index])) {
+            ForEachReach(calls[index], view.viewProjection, target.width, target.height, mark);
+        }
+    }
+    for (int row = 0; row < rows; ++row) {
+        const auto isReached = [&](int column) { return reached[static_cast<size_t>(row * columns + column)] != 0; };
+        for (int column = 0; column < columns;) {
+            if (!isReached(column)) {
+                ++column;
+                continue;
+            }
+            int end = column + 1;
+            for (int next = end; next < columns && next - end < kMostSquaresBetweenDepthCopied; ++next) {
+                if (isReached(next)) end = next + 1;
+            }
+            const int x = column * kSquare, y = row * kSquare;
+            parts.emplace_back(x, y, std::min(end * kSquare, target.width) - x, std::min(kSquare, target.height - y));
+            column = end;
+        }
+    }
+    return true;
+}
+
 /// Calls `visit` with each stretch of squares side by side in a row that are reached and laid as `kind`, in the
 /// picture's pixels.
 template <class Visit>
@@ -480,7 +538,14 @@ bool StartFromStillScenery(GlDevice& device, StillScenery* scenery, std::span<co
             overlay = nullptr;
         }
     }
-    if (!device.CopyFrame(overlay ? scenery->Overlaid() : scenery->Picture(), target.texture)) {
+    // A view after this one that clears nothing would find the depth as this one leaves it.
+    Shared& shared = Service<Shared>();
+    const bool nextClearsDepth = !next || next->camera->clearMode != ClearMode::Nothing;
+    const bool copiesDepthInParts =
+        nextClearsDepth && FindDepthParts(calls, held, view, target, shared.depthReached, shared.depthParts);
+    const auto depthParts =
+        copiesDepthInParts ? std::optional(std::span<const glm::ivec4>(shared.depthParts)) : std::nullopt;
+    if (!device.CopyFrame(overlay ? scenery->Overlaid() : scenery->Picture(), target.texture, depthParts)) {
         Log::Warning("The device cannot copy a frame with its depth; the still scenery is drawn in every frame");
         scenery->GiveUp();
         return false;

@@ -180,7 +180,8 @@ void GlDevice::BeginWindow(int width, int height, const std::optional<Color>& cl
     clearing.depth |= clearDepth;
 }
 
-bool GlDevice::CopyFrame(const RenderTexture& source, const RenderTexture* target) {
+bool GlDevice::CopyFrame(const RenderTexture& source, const RenderTexture* target,
+                         std::optional<std::span<const glm::ivec4>> depthParts) {
     Uploaded(source).BindForReading();
     if (target) {
         Begin(*target, std::nullopt, false);
@@ -195,7 +196,16 @@ bool GlDevice::CopyFrame(const RenderTexture& source, const RenderTexture* targe
     glDepthMask(GL_TRUE);
     const int width = source.Width();
     const int height = source.Height();
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    if (!depthParts) {
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                          GL_NEAREST);
+    } else {
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        for (const glm::ivec4& part : *depthParts) {
+            const int right = part.x + part.z, top = part.y + part.w;
+            glBlitFramebuffer(part.x, part.y, right, top, part.x, part.y, right, top, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        }
+    }
     m_depthIsClear = false;
     return glGetError() == GL_NO_ERROR;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 
 #include "engine/render/DrawCall.h"
@@ -44,8 +45,10 @@ public:
     /// depth cleared without colour, or with it where the processor draws, as the next call that writes depth is.
     void BeginWindow(int width, int height, const std::optional<Color>& clearColor = {}, bool clearDepth = false);
     /// Makes the target, or the window's back buffer where there is none, a copy of `source` of the same size, its
-    /// colour and its depth, in place of clearing it. False where the device cannot copy the one into the other.
-    bool CopyFrame(const RenderTexture& source, const RenderTexture* target);
+    /// colour and its depth, in place of clearing it; the depth only in `depthParts`, rectangles as x, y, width and
+    /// height, where they are given. False where the device cannot copy the one into the other.
+    bool CopyFrame(const RenderTexture& source, const RenderTexture* target,
+                   std::optional<std::span<const glm::ivec4>> depthParts = std::nullopt);
     /// Whether the texture keeps its pixels as the window does (`RenderTextureFormat::likeWindow`); sampled, it shows
     /// upside down.
     bool KeepsLikeWindow(const RenderTexture& texture);
