@@ -238,13 +238,27 @@ struct Crowd::Surroundings {
         }
         const float reach = space + Box::kRounding + kBeyondRounding;
         const Vec2 least = box.least - reach, greatest = box.greatest + reach;
-        for (int column = ColumnOf(least.x); column <= ColumnOf(greatest.x); ++column) {
-            auto at = std::ranges::lower_bound(standing, std::pair(column, least.y), {}, Place);
-            for (; at != standing.end() && at->column == column && at->other.to.y <= greatest.y; ++at) {
+        const int last = std::min(ColumnOf(greatest.x), firstColumn + static_cast<int>(columns.size()) - 2);
+        for (int column = std::max(ColumnOf(least.x), firstColumn); column <= last; ++column) {
+            const auto end = standing.begin() + columns[column - firstColumn + 1];
+            auto at = std::ranges::lower_bound(standing.begin() + columns[column - firstColumn], end, least.y, {},
+                                               [](const Standing& standing) { return standing.other.to.y; });
+            for (; at != end && at->other.to.y <= greatest.y; ++at) {
                 if (!keeps(at->other)) return false;
             }
         }
         return true;
+    }
+
+    /// Somebody who stands still less than the passing space from `at`, measured as a spot there is weighed against
+    /// them.
+    const Other* StandingCloseTo(Vec2 at) const {
+        const Other* close = nullptr;
+        AllStandingNear(Box(at, at), kPassingSpace, [&](const Other& other) {
+            if (glm::distance(at, other.from) < kPassingSpace) close = &other;
+            return !close;
+        });
+        return close;
     }
 
     /// Those who stand still are kept in columns across the square this wide, in metres, each from south to north.
@@ -257,7 +271,6 @@ struct Crowd::Surroundings {
         int column = 0;
         Other other;
     };
-    static std::pair<int, float> Place(const Standing& standing) { return {standing.column, standing.other.to.y}; }
 
     std::vector<const PlayerPosition*> viewers;
     /// The real players other than the one whose spots are weighed.
@@ -269,6 +282,9 @@ struct Crowd::Surroundings {
     /// looked up for many spots, and the rest.
     std::vector<Standing> standing;
     bool isInColumns = false;
+    /// Where each column begins among those who stand, from the westernmost, and where the last one ends.
+    int firstColumn = 0;
+    std::vector<size_t> columns;
     std::vector<Other> moving;
 };
 
@@ -312,6 +328,14 @@ Crowd::Surroundings Crowd::Gather(const Room& room, uint32_t self, bool isForMan
             return bits(one.other.to) == bits(other.other.to);
         });
     around.standing.erase(left, end);
+    if (around.standing.empty()) return around;
+    around.firstColumn = around.standing.front().column;
+    for (size_t at = 0; at < around.standing.size();) {
+        const int column = around.firstColumn + static_cast<int>(around.columns.size());
+        around.columns.push_back(at);
+        while (at < around.standing.size() && around.standing[at].column == column) ++at;
+    }
+    around.columns.push_back(around.standing.size());
     return around;
 }
 
@@ -363,9 +387,17 @@ std::optional<Vec3> Crowd::ChooseSpot(Engine::Random& random, const Room& room, 
     if (isInTheWayOfPlatesOnly && looked != m_lookedOver.end() && m_game.Now() < looked->second.until &&
         looked->second.from == lookedOver.from && looked->second.players == lookedOver.players)
         return std::nullopt;
+    // A spot less than the passing space from somebody who stands is taken, and the spots that follow round the ring
+    // mostly lie by the same one.
+    const Surroundings::Other* taker = nullptr;
     OverTheRings(kInnerRadius, kFarthestAside, [&](Vec2 at) {
+        if (taker && glm::distance(at, taker->from) < kPassingSpace) return false;
         const Vec3 spot(at.x, 0, at.y);
-        if (isFree(spot)) weigh(spot);
+        if (isFree(spot)) {
+            weigh(spot);
+        } else if (const Surroundings::Other* close = around.StandingCloseTo(at)) {
+            taker = close;
+        }
         return false;
     });
     if (isInTheWayOfPlatesOnly && !chosen) {
@@ -482,7 +514,14 @@ bool Crowd::IsClearPath(const Surroundings& around, float drop, const Vec3& from
     const Box way(start, end);
     const float space = std::max(passing, kPassingSpace);
     const bool isNearTheSquare = way.IsNearTheSquare();
+    const bool isStanding = start == end;
     const auto keepsApart = [&](const Surroundings::Other& other) {
+        // Between somebody who stays on a spot and somebody who stands, each measure below comes to the distance
+        // between the two, worked out alike: once is enough.
+        if (isStanding && other.from == other.to) {
+            const float apart = glm::distance(start, other.from);
+            return KeepsApart(apart, apart, passing) && !(apart < kPassingSpace);
+        }
         const float apart = SegmentsDistance(start, end, other.from, other.to);
         return KeepsApart(apart, DistanceToSegment(start, other.from, other.to), passing) &&
                !(DistanceToSegment(end, other.from, other.to) < kPassingSpace);
@@ -499,7 +538,6 @@ bool Crowd::IsClearPath(const Surroundings& around, float drop, const Vec3& from
     }
     // Two walks whose boxes lie apart may still cross as rounding has it, when they lie all but along one line; not
     // when either stays on one spot.
-    const bool isStanding = start == end;
     for (const Surroundings::Other& other : around.moving) {
         const bool isApart = isNearTheSquare && other.way.IsNearTheSquare() && way.IsApart(other.way, space) &&
                              (isStanding || other.from == other.to || !Cross(start, end, other.from, other.to));
