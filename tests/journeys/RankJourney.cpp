@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "character/Player.h"
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
@@ -10,6 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 #include "features/rank/ClientRank.h"
 #include "features/rank/RankEvents.h"
@@ -24,6 +27,7 @@
 #include "tests/journeys/harness/PlatesOverInterface.h"
 #include "tests/journeys/harness/Sight.h"
 #include "tests/journeys/harness/SpeechlessLists.h"
+#include "ui/billboard/InterfaceCover.h"
 #include "ui/billboard/PlayerRankBillboard.h"
 
 namespace Modules {
@@ -148,17 +152,31 @@ bool APlateFades() {
     return false;
 }
 
-/// Where a leader's avatar is drawn on the screen: the rectangle round its skins' vertices, as their bones place them.
-std::optional<Engine::Rect> AvatarRect(const Engine::Node& model, const Engine::Camera& camera) {
+/// Where a leader's avatar is drawn on the screen: the rectangle round its skins' vertices, as their bones place them;
+/// with `faceOnly`, round those that the head bone itself moves most, not the hair that swings from it.
+std::optional<Engine::Rect> AvatarRect(const Engine::Node& model, const Engine::Camera& camera, bool faceOnly = false) {
+    const Engine::Handle<Engine::Node> head = model.FindDescendant("Bip001 Head");
+    if (faceOnly && !head) return std::nullopt;
     Engine::Vec2 low(std::numeric_limits<float>::max());
     Engine::Vec2 high = -low;
     for (Engine::SkinnedMeshRenderer* skin : model.GetComponentsInTree<Engine::SkinnedMeshRenderer>()) {
         if (!skin->IsEnabled() || !skin->mesh) continue;
         const Engine::Mesh& mesh = skin->ShapedMesh();
         const bool followsBones = !skin->bones.empty() && mesh.skin.size() == mesh.vertices.size();
+        if (faceOnly && !followsBones) continue;
         const std::span<const Engine::AffineRows> pose =
             followsBones ? skin->Pose() : std::span<const Engine::AffineRows>();
+        std::vector<bool> ofTheHead(skin->bones.size());
+        for (size_t bone = 0; faceOnly && bone < skin->bones.size(); ++bone)
+            ofTheHead[bone] = skin->bones[bone] == head;
         for (size_t index = 0; index < mesh.vertices.size(); ++index) {
+            if (faceOnly) {
+                const Engine::SkinWeights& weights = mesh.skin[index];
+                int most = 0;
+                for (int k = 1; k < 4; ++k) most = weights.weights[k] > weights.weights[most] ? k : most;
+                const size_t joint = weights.joints[size_t(most)];
+                if (joint >= ofTheHead.size() || !ofTheHead[joint]) continue;
+            }
             const Engine::Vec4 vertex(mesh.vertices[index].position, 1);
             Engine::Vec3 world(0);
             if (followsBones) {
@@ -188,33 +206,180 @@ bool Meet(const Engine::Rect& one, const Engine::Rect& other) {
     return shared.x > kTouching && shared.y > kTouching;
 }
 
-/// Each leader's plate seen over the avatar of a leader who stands nearer the hall's camera, as "'Otis' over Sora".
-std::vector<std::string> PlatesOverNearerLeaders() {
+/// A leader of the hall as its camera shows them.
+struct SeenLeader {
+    std::string name;
+    float distance = 0;
+    /// Where the plate is seen, in full sight; where it hangs from, over the leader; and where it would be seen
+    /// standing there.
+    std::optional<Engine::Rect> plate;
+    std::optional<Engine::Vec2> point;
+    std::optional<Engine::Rect> hangs;
+    /// The avatar, and the face, from the skins' vertices; and the avatar as the game measures it, from its bones.
+    std::optional<Engine::Rect> avatar;
+    std::optional<Engine::Rect> face;
+    std::optional<Engine::Rect> bones;
+};
+
+std::vector<SeenLeader> SeenLeaders() {
     const Engine::Camera& camera = *UI::TotalRankCtrl::Instance().StageCam();
     const Engine::Vec3 eye = camera.GetNode().Position();
-    const auto& leaders = Clients().CRank().CurrRankData().generalItemDataDic;
-    std::vector<std::string> found;
-    for (const auto& [type, leader] : leaders) {
-        const std::optional<Engine::Rect> plate =
-            leader->billboard_Player ? SeenPlateRect(leader->billboard_Player->GetNode()) : std::nullopt;
+    const UI::Billboard::View view{camera.ViewProjection(), camera.PixelSize()};
+    std::vector<SeenLeader> seen;
+    for (const auto& [type, leader] : Clients().CRank().CurrRankData().generalItemDataDic) {
+        const Engine::Node& model = *leader->character()->ModelRoot();
+        SeenLeader& one = seen.emplace_back(SeenLeader{.name = leader->rankInfo.m_aPlayerInfo.m_strRoleName,
+                                                       .distance = glm::distance(eye, model.Position()),
+                                                       .avatar = AvatarRect(model, camera),
+                                                       .face = AvatarRect(model, camera, true)});
+        UI::PlayerRankBillboard* plate = leader->billboard_Player.Get();
         if (!plate) continue;
-        const float distance = glm::distance(eye, leader->character()->ModelRoot()->Position());
-        for (const auto& [otherType, other] : leaders) {
-            const Engine::Node& model = *other->character()->ModelRoot();
-            if (glm::distance(eye, model.Position()) >= distance) continue;
-            const std::optional<Engine::Rect> avatar = AvatarRect(model, camera);
-            if (!avatar) continue;
-            if (Meet(*plate, *avatar))
-                found.push_back(fmt::format("'{}' over {}", leader->rankInfo.m_aPlayerInfo.m_strRoleName,
-                                            other->rankInfo.m_aPlayerInfo.m_strRoleName));
+        if (const auto bones = plate->AvatarRect(view)) one.bones = bones->avatar;
+        const Engine::Vec3 point = camera.WorldToScreen(plate->GetNode().Position());
+        if (point.z <= 0) continue;
+        one.point = Engine::Vec2(point);
+        one.plate = SeenPlateRect(plate->GetNode());
+        if (!one.plate) continue;
+        const Engine::Vec2 aside =
+            Engine::Vec2(camera.WorldToScreen(plate->GetNode().FindDescendant("drawn")->Position())) - *one.point;
+        one.hangs = Engine::Rect{one.plate->x - aside.x, one.plate->y - aside.y, one.plate->width, one.plate->height};
+    }
+    return seen;
+}
+
+/// Whether the middle of a plate standing there is nearer its own leader's point than any other leader's, by `margin`
+/// pixels.
+bool IsNearestItsOwn(const Engine::Rect& plate, const SeenLeader& own, const std::vector<SeenLeader>& leaders,
+                     float margin) {
+    const float fromOwn = glm::distance(plate.Center(), *own.point);
+    return std::ranges::none_of(leaders, [&](const SeenLeader& other) {
+        return &other != &own && other.point && glm::distance(plate.Center(), *other.point) < fromOwn + margin;
+    });
+}
+
+bool IsWithin(const Engine::Rect& rect, const Engine::Rect& screen) {
+    return rect.x >= screen.x && rect.y >= screen.y && rect.Max().x <= screen.Max().x && rect.Max().y <= screen.Max().y;
+}
+
+/// Each leader's plate seen cut by the screen's edge, or nearer another leader than its own, where a plate hangs over
+/// them, so that it reads as theirs: "'Vera' cut by the screen", "'Vera' 212 px from its own, 96 from Hugo".
+std::vector<std::string> PlatesAstray() {
+    const Engine::Rect screen =
+        Engine::Rect::FromCorners({0, 0}, UI::TotalRankCtrl::Instance().StageCam()->PixelSize());
+    const std::vector<SeenLeader> leaders = SeenLeaders();
+    std::vector<std::string> found;
+    for (const SeenLeader& one : leaders) {
+        if (!one.plate) continue;
+        if (!IsWithin(*one.plate, screen)) found.push_back(fmt::format("'{}' cut by the screen", one.name));
+        const float fromOwn = glm::distance(one.plate->Center(), *one.point);
+        for (const SeenLeader& other : leaders) {
+            if (&other == &one || !other.point) continue;
+            if (const float fromOther = glm::distance(one.plate->Center(), *other.point); fromOther < fromOwn)
+                found.push_back(fmt::format("'{}' {:.0f} px from its own, {:.0f} from {}", one.name, fromOwn, fromOther,
+                                            other.name));
+        }
+    }
+    return found;
+}
+
+/// Where the leader's plate could stand clear of everything that it must keep clear of, a short way from where it
+/// hangs: on the screen, clear of the window and its title bar, of the nearer leaders' plates and avatars, and plainly
+/// nearer its own leader than any other. Looked for on a grid within three times its size, and clear by a few pixels
+/// more than the game leaves, so that only a place that is plainly clear counts.
+std::optional<Engine::Vec2> ClearPlaceNear(const SeenLeader& own, const std::vector<SeenLeader>& leaders) {
+    constexpr float kClearBy = 8;
+    constexpr float kPlainlyNearer = 12;
+    constexpr float kGrid = 4;
+    constexpr float kReach = 3;
+    const Engine::Rect screen =
+        Engine::Rect::FromCorners({0, 0}, UI::TotalRankCtrl::Instance().StageCam()->PixelSize());
+    std::vector<Engine::Rect> inTheWay;
+    UI::InterfaceCover cover;
+    cover.Gather(*Engine::World::Current().Find("UIRoot/Panel"));
+    cover.TakeWithin(screen, inTheWay);
+    inTheWay.push_back(ScreenRect(*FindNodes("ui_rank/header").front()->GetComponent<Engine::Frame>()));
+    for (const SeenLeader& other : leaders) {
+        if (other.distance >= own.distance) continue;
+        for (const std::optional<Engine::Rect>& rect : {other.plate, other.avatar, other.bones}) {
+            if (rect) inTheWay.push_back(*rect);
+        }
+    }
+    const Engine::Rect& hangs = *own.hangs;
+    const Engine::Vec2 reach = kReach * hangs.Size();
+    std::optional<Engine::Vec2> nearest;
+    for (float x = -reach.x; x <= reach.x; x += kGrid) {
+        for (float y = -reach.y; y <= reach.y; y += kGrid) {
+            const Engine::Rect there{hangs.x + x, hangs.y + y, hangs.width, hangs.height};
+            const Engine::Rect grown{there.x - kClearBy, there.y - kClearBy, there.width + 2 * kClearBy,
+                                     there.height + 2 * kClearBy};
+            if (!IsWithin(grown, screen) || !IsNearestItsOwn(there, own, leaders, kPlainlyNearer)) continue;
+            if (std::ranges::any_of(inTheWay, [&](const Engine::Rect& other) { return Meet(grown, other); })) continue;
+            if (!nearest || glm::length(Engine::Vec2(x, y)) < glm::length(*nearest)) nearest = Engine::Vec2(x, y);
+        }
+    }
+    return nearest;
+}
+
+/// Each leader's plate seen over the face of a leader who stands nearer the hall's camera, as "'Otis' over Sora's
+/// face"; or over the rest of that leader's avatar, though a place clear of it near its own leader lay within reach,
+/// as "'Otis' over Sora, with a clear place 40 px away".
+std::vector<std::string> PlatesOverNearerLeaders() {
+    const std::vector<SeenLeader> leaders = SeenLeaders();
+    std::vector<std::string> found;
+    for (const SeenLeader& one : leaders) {
+        if (!one.plate) continue;
+        for (const SeenLeader& other : leaders) {
+            if (other.distance >= one.distance) continue;
+            if (other.face && Meet(*one.plate, *other.face)) {
+                found.push_back(fmt::format("'{}' over {}'s face", one.name, other.name));
+            } else if (other.avatar && Meet(*one.plate, *other.avatar)) {
+                if (const std::optional<Engine::Vec2> clear = ClearPlaceNear(one, leaders))
+                    found.push_back(fmt::format("'{}' over {}, with a clear place {:.0f} px away", one.name, other.name,
+                                                glm::length(*clear)));
+            }
+        }
+    }
+    return found;
+}
+
+/// Each leader's plate that the player sees fade or move while the ring stands still for a few seconds, as "'Vera'
+/// at alpha 0.41 after 2.3 s" or "'Vera' 96 px from where it stood after 2.3 s": the leaders sway as they stand, and
+/// their plates keep their places through a whole sway.
+std::vector<std::string> PlatesThatMoveWhileTheRingStandsStill(Journey& journey) {
+    // The leaders' idle sway comes round in 4 s.
+    constexpr int kFrames = 5 * 60;
+    constexpr float kMoved = 1;
+    std::map<std::string, Engine::Vec2> stood;
+    std::vector<std::string> found;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        journey.Step();
+        for (const auto& [type, leader] : Clients().CRank().CurrRankData().generalItemDataDic) {
+            const std::string& name = leader->rankInfo.m_aPlayerInfo.m_strRoleName;
+            if (!leader->billboard_Player ||
+                std::ranges::any_of(found, [&](const std::string& one) { return one.starts_with("'" + name + "'"); }))
+                continue;
+            const Engine::Node& plate = leader->billboard_Player->GetNode();
+            const float alpha = plate.FindDescendant("labName")->GetComponent<Engine::Label>()->FinalAlpha();
+            const std::optional<Engine::Rect> seen = SeenPlateRect(plate);
+            const float seconds = float(frame + 1) / 60;
+            if (alpha < 0.98f) {
+                found.push_back(fmt::format("'{}' at alpha {:.2f} after {:.1f} s", name, alpha, seconds));
+            } else if (seen) {
+                const Engine::Vec2 at = seen->Center();
+                const auto [where, isNew] = stood.try_emplace(name, at);
+                if (const float moved = glm::distance(at, where->second); moved > kMoved)
+                    found.push_back(
+                        fmt::format("'{}' {:.0f} px from where it stood after {:.1f} s", name, moved, seconds));
+            }
         }
     }
     return found;
 }
 
 // The hall's plates stand one behind another as the ring turns. All round the ring, every leader in sight is named by
-// a plate in full sight, none running into another or standing on a nearer leader, and none is seen over the window's
-// tabs and buttons.
+// a plate in full sight on the screen, nearer its own leader than any other, none running into another, seen over the
+// window's tabs and buttons or over a nearer leader's face, and none over a nearer leader at all where a clear place
+// lay near its own. While the ring stands still, no plate moves or fades as the leaders sway.
 TEST_F(Journey, RankHallPlatesRunIntoNeitherEachOtherNorTheWindow) {
     for (const Language language : {Language::English, Language::Chinese}) {
         const char* const shown = language == Language::English ? "en" : "zh";
@@ -222,6 +387,11 @@ TEST_F(Journey, RankHallPlatesRunIntoNeitherEachOtherNorTheWindow) {
         ChooseLanguage(language);
         LogIn(Leads);
         OpenTheHall(*this);
+        // The welcome scrolls by over the hall a few seconds after the player came in, when the leaders may have
+        // taken more or fewer frames to load: the plates step out of its way as its words pass, and so they would
+        // between the turns.
+        WaitUntil([] { return IsShown("ui_message_marquee/root"); }, 20);
+        WaitUntil([] { return !IsShown("ui_message_marquee/root"); }, 40);
         StepSeconds(0.5);
         // Held by a finger, the ring stands still between the turns, long enough for the plates to ease to where they
         // stand. The leaders sway as they stand, and a plate whose place one of them takes fades across to another
@@ -235,7 +405,12 @@ TEST_F(Journey, RankHallPlatesRunIntoNeitherEachOtherNorTheWindow) {
             EXPECT_THAT(PlatesOverPlates(), IsEmpty()) << "at " << RingDegrees() << " degrees";
             EXPECT_THAT(PlatesOverNearerLeaders(), IsEmpty()) << "at " << RingDegrees() << " degrees";
             EXPECT_THAT(PlatesOverInterface(), IsEmpty()) << "at " << RingDegrees() << " degrees";
+            EXPECT_THAT(PlatesAstray(), IsEmpty()) << "at " << RingDegrees() << " degrees";
             if (turn == 0) Shot(std::string("plates.") + shown);
+            // Through a whole sway of the leaders, now and then.
+            if (turn % 4 == 0)
+                EXPECT_THAT(PlatesThatMoveWhileTheRingStandsStill(*this), IsEmpty())
+                    << "at " << RingDegrees() << " degrees";
         }
     }
 }
@@ -254,17 +429,20 @@ std::vector<std::string> PlatesOverTheTitleBar() {
 }
 
 /// What of the hall a player sees run into what: plates into plates, onto nearer leaders, over the window's texts and
-/// icons, or over its title bar.
+/// icons, or over its title bar; and plates astray.
 std::vector<std::string> PlatesInTheWay() {
     std::vector<std::string> found = PlatesOverPlates();
-    for (std::vector<std::string> more : {PlatesOverNearerLeaders(), PlatesOverInterface(), PlatesOverTheTitleBar()})
+    for (std::vector<std::string> more :
+         {PlatesOverNearerLeaders(), PlatesOverInterface(), PlatesOverTheTitleBar(), PlatesAstray()})
         found.insert(found.end(), more.begin(), more.end());
     return found;
 }
 
 // The trial saw back plates on nearer ones and on the title bar while the ring turned: a back plate eased to a place
 // across a front one and slid over it, or over the bar, and one pushed along by a front one lagged onto it. In every
-// frame of a whole turn by itself, and of a fast drag, no plate runs into anything.
+// frame of a whole turn by itself, and of a fast drag, no plate runs into anything. A back plate was also carried far
+// aside, over another leader's column, and thrown by a drag into the screen's corner: each stays on the screen, nearer
+// its own leader than any other.
 TEST_F(Journey, RankHallPlatesStayApartInEveryFrameWhileTheRingTurns) {
     for (const Language language : {Language::English, Language::Chinese}) {
         SCOPED_TRACE(language == Language::English ? "en" : "zh");

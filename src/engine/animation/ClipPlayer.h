@@ -84,6 +84,10 @@ class ClipPlayer final : public Component {
     void Stop(std::string_view name);
     bool IsPlaying() const { return !m_playing.empty(); }
     bool IsPlaying(std::string_view name);
+    /// The clip that has faded in, or is fading in; null when none plays.
+    const ClipState* Latest() const { return m_playing.empty() ? nullptr : m_playing.back().get(); }
+    /// Whether a clip is fading in, so that the nodes take a pose between its own and what they held.
+    bool IsFading() const { return m_fadeLeft > 0; }
 
     /// Moves the playing clips on and poses the nodes. The world does this every frame; 0 shows a time that was set.
     void Advance(float seconds);

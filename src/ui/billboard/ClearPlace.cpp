@@ -41,11 +41,28 @@ void Candidates(float low, float high, std::span<const Rect> inTheWay, int axis,
     std::erase_if(into, [reach](float shift) { return std::abs(shift) > reach + kPlateGap; });
 }
 
+/// Among plates that each hang over someone, the line past which a place stands nearer its own point than another's
+/// follows no edge of what is in the way: places between the edges are looked at too, this share of the plate's size
+/// apart, as far as this many of its sizes.
+constexpr float kBetweenTheEdges = 0.25f;
+constexpr float kSizesBetweenTheEdges = 3;
+
+void Between(float size, float reach, std::vector<float>& into) {
+    const float step = kBetweenTheEdges * size;
+    const float farthest = std::min(reach + kPlateGap, kSizesBetweenTheEdges * size);
+    for (float shift = step; step > 0 && shift <= farthest; shift += step) {
+        into.push_back(shift);
+        into.push_back(-shift);
+    }
+}
+
 /// A shift, with its place among those found, which breaks a tie of costs as it was found.
 struct Shift {
     float cost = 0;
     size_t found = 0;
     Vec2 shift{0};
+    /// Between the edges, where nothing leaves it the gap: it is looked at with the gap round it.
+    bool isBetweenTheEdges = false;
 };
 
 float Covered(const Rect& plate, std::span<const Rect> inTheWay) {
@@ -61,7 +78,7 @@ float Covered(const Rect& plate, std::span<const Rect> inTheWay) {
 // Plates are laid anew in the frames of a round, which allocate nothing once they run: the lists keep their memory from
 // one plate to the next.
 std::span<const Shift> Shifts(const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen, Vec2 reach,
-                              size_t placesFrom) {
+                              size_t placesFrom, bool isBetweenTheEdges) {
     thread_local std::vector<Rect> nearest;
     thread_local std::vector<float> across;
     thread_local std::vector<float> along;
@@ -69,10 +86,19 @@ std::span<const Shift> Shifts(const Rect& plate, std::span<const Rect> inTheWay,
     const std::span<const Rect> nearer = Nearest(plate, inTheWay, placesFrom, nearest);
     Candidates(plate.x, plate.Max().x, nearer, 0, screen, reach.x, across);
     Candidates(plate.y, plate.Max().y, nearer, 1, screen, reach.y, along);
+    const size_t edgesAcross = across.size();
+    const size_t edgesAlong = along.size();
+    if (isBetweenTheEdges) {
+        Between(plate.width, reach.x, across);
+        Between(plate.height, reach.y, along);
+    }
     shifts.clear();
-    for (const float x : across) {
-        for (const float y : along)
-            shifts.push_back({kAcrossWeight * kAcrossWeight * x * x + y * y, shifts.size(), Vec2(x, y)});
+    for (size_t i = 0; i < across.size(); ++i) {
+        for (size_t j = 0; j < along.size(); ++j) {
+            const Vec2 shift(across[i], along[j]);
+            shifts.push_back({kAcrossWeight * kAcrossWeight * shift.x * shift.x + shift.y * shift.y, shifts.size(),
+                              shift, i >= edgesAcross || j >= edgesAlong});
+        }
     }
     // Mostly the first, where it hangs, is clear.
     std::ranges::sort(shifts, [](const Shift& one, const Shift& other) {
@@ -81,33 +107,37 @@ std::span<const Shift> Shifts(const Rect& plate, std::span<const Rect> inTheWay,
     return shifts;
 }
 
-bool IsClear(const Rect& plate, Vec2 shift, std::span<const Rect> inTheWay, const Rect& screen) {
-    const Rect moved = Shifted(plate, shift);
-    return Inside(moved, screen) &&
-           std::ranges::none_of(inTheWay, [&moved](const Rect& other) { return ShareMoreThanAnEdge(moved, other); });
+bool IsClear(const Rect& plate, const Shift& one, std::span<const Rect> inTheWay, const Rect& screen,
+             const OwnPoint* point) {
+    const Rect moved = Shifted(plate, one.shift);
+    const Rect apart = one.isBetweenTheEdges ? Rect{moved.x - kPlateGap, moved.y - kPlateGap,
+                                                    moved.width + 2 * kPlateGap, moved.height + 2 * kPlateGap}
+                                             : moved;
+    return MayStand(moved, screen, point) &&
+           std::ranges::none_of(inTheWay, [&apart](const Rect& other) { return ShareMoreThanAnEdge(apart, other); });
 }
 
 /// The cheapest clear within `nearer`, else the cheapest clear of all.
 std::optional<Vec2> Clear(std::span<const Shift> shifts, const Rect& plate, std::span<const Rect> inTheWay,
-                          const Rect& screen, Vec2 nearer) {
+                          const Rect& screen, Vec2 nearer, const OwnPoint* point) {
     std::optional<Vec2> farther;
-    for (const auto& [cost, found, shift] : shifts) {
-        const bool isNear = glm::all(glm::lessThanEqual(glm::abs(shift), nearer + kPlateGap));
+    for (const Shift& one : shifts) {
+        const bool isNear = glm::all(glm::lessThanEqual(glm::abs(one.shift), nearer + kPlateGap));
         // Once one farther is clear, only a nearer one, cheaper or not, takes its place.
-        if ((farther && !isNear) || !IsClear(plate, shift, inTheWay, screen)) continue;
-        if (isNear) return shift;
-        farther = shift;
+        if ((farther && !isNear) || !IsClear(plate, one, inTheWay, screen, point)) continue;
+        if (isNear) return one.shift;
+        farther = one.shift;
     }
     return farther;
 }
 
-Vec2 LeastCovered(std::span<const Shift> shifts, const Rect& plate, std::span<const Rect> inTheWay,
-                  const Rect& screen) {
+Vec2 LeastCovered(std::span<const Shift> shifts, const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen,
+                  const OwnPoint* point) {
     Vec2 least(0);
     float leastCovered = std::numeric_limits<float>::max();
-    for (const auto& [cost, found, shift] : shifts) {
+    for (const auto& [cost, found, shift, isBetweenTheEdges] : shifts) {
         const Rect moved = Shifted(plate, shift);
-        if (!Inside(moved, screen)) continue;
+        if (!MayStand(moved, screen, point)) continue;
         // Taken in order of cost, so that of two as covered the shorter stays.
         if (const float covered = Covered(moved, inTheWay); covered < leastCovered) {
             least = shift;
@@ -119,22 +149,33 @@ Vec2 LeastCovered(std::span<const Shift> shifts, const Rect& plate, std::span<co
 
 }  // namespace
 
+bool MayStand(const Rect& plate, const Rect& screen, const OwnPoint* point, float nearerBy) {
+    return Inside(plate, screen) && (!point || IsNearestItsOwn(plate, *point, nearerBy));
+}
+
+bool IsNearestItsOwn(const Rect& plate, const OwnPoint& point, float nearerBy) {
+    const float fromOwn = glm::distance(plate.Center(), point.own);
+    return std::ranges::none_of(point.others,
+                                [&](Vec2 other) { return glm::distance(plate.Center(), other) < fromOwn + nearerBy; });
+}
+
 Look LookForAPlace(const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen, Vec2 nearer, Vec2 reach,
-                   size_t placesFrom, bool orLeastCovered) {
-    const std::span<const Shift> shifts = Shifts(plate, inTheWay, screen, reach, placesFrom);
-    Look look{.clear = Clear(shifts, plate, inTheWay, screen, nearer)};
-    if (!look.clear && orLeastCovered) look.leastCovered = LeastCovered(shifts, plate, inTheWay, screen);
+                   size_t placesFrom, bool orLeastCovered, const OwnPoint* point) {
+    const std::span<const Shift> shifts = Shifts(plate, inTheWay, screen, reach, placesFrom, point != nullptr);
+    Look look{.clear = Clear(shifts, plate, inTheWay, screen, nearer, point)};
+    if (!look.clear && orLeastCovered) look.leastCovered = LeastCovered(shifts, plate, inTheWay, screen, point);
     return look;
 }
 
 std::optional<Vec2> ClearShift(const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen, Vec2 reach,
-                               size_t placesFrom) {
-    return Clear(Shifts(plate, inTheWay, screen, reach, placesFrom), plate, inTheWay, screen, reach);
+                               size_t placesFrom, const OwnPoint* point) {
+    return LookForAPlace(plate, inTheWay, screen, reach, reach, placesFrom, false, point).clear;
 }
 
 Vec2 LeastCoveredShift(const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen, Vec2 reach,
-                       size_t placesFrom) {
-    return LeastCovered(Shifts(plate, inTheWay, screen, reach, placesFrom), plate, inTheWay, screen);
+                       size_t placesFrom, const OwnPoint* point) {
+    return LeastCovered(Shifts(plate, inTheWay, screen, reach, placesFrom, point != nullptr), plate, inTheWay, screen,
+                        point);
 }
 
 }  // namespace Modules::UI

@@ -1,6 +1,7 @@
 #include "ui/billboard/PlayerRankBillboard.h"
 
 #include "core/script/Patchable.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Node.h"
@@ -10,6 +11,49 @@
 #include "types/RankingType.h"
 
 namespace Modules::UI {
+
+namespace {
+
+bool IsSet(const BoxInModel& box) {
+    return box.low.x <= box.high.x;
+}
+
+Vec3 Corner(const BoxInModel& box, int corner) {
+    return {corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
+            corner & 4 ? box.high.z : box.low.z};
+}
+
+void Take(BoxInModel& box, const BoundingSphere& sphere) {
+    box.low = glm::min(box.low, sphere.center - Vec3(sphere.radius));
+    box.high = glm::max(box.high, sphere.center + Vec3(sphere.radius));
+}
+
+/// Through a view whose clip space is reached from the model's space.
+std::optional<Rect> OnScreen(const BoxInModel& box, const Billboard::View& view) {
+    if (!IsSet(box)) return std::nullopt;
+    Vec2 lowest(std::numeric_limits<float>::max());
+    Vec2 highest = -lowest;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec4 clip = view.toClip * Vec4(Corner(box, corner), 1);
+        if (clip.w <= 0) continue;
+        const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * view.pixels;
+        lowest = glm::min(lowest, pixel);
+        highest = glm::max(highest, pixel);
+    }
+    if (!(lowest.x < highest.x && lowest.y < highest.y)) return std::nullopt;
+    return Rect::FromCorners(lowest, highest);
+}
+
+/// The pixels round a sphere as a view draws it, from its middle and its radius at that depth.
+std::optional<Rect> SphereOnScreen(const BoundingSphere& sphere, const Billboard::View& view) {
+    const Vec4 middle = view.toClip * Vec4(sphere.center, 1);
+    if (middle.w <= 0) return std::nullopt;
+    const Vec2 at = (Vec2(middle) / middle.w * 0.5f + 0.5f) * view.pixels;
+    const Vec2 radius = Vec2(view.toClip[0][0], view.toClip[1][1]) * sphere.radius / middle.w * 0.5f * view.pixels;
+    return Rect::FromCorners(at - glm::abs(radius), at + glm::abs(radius));
+}
+
+}  // namespace
 
 REFLECT(PlayerRankBillboard);
 
@@ -21,38 +65,53 @@ void PlayerRankBillboard::Show(const ModelShowInfo& info, const Node& model, Han
     GetNode().SetActive(true);
     Follow(model.FindDescendant("Bip001"), lookAt);
     m_model = model;
+    m_head = model.FindDescendant("Bip001 Head");
+    // Another leader's avatar, or the same one dressed anew, sways in bounds of its own.
+    m_clips = model.GetComponentInTree<ClipPlayer>();
+    m_swayOf = nullptr;
+    m_sway = {};
 }
 
-std::optional<Rect> PlayerRankBillboard::AvatarRect(const View& view) const {
+std::optional<PlayerRankBillboard::AvatarRects> PlayerRankBillboard::AvatarRect(const View& view) {
     PATCHABLE(PlayerRankBillboard::AvatarRect, view);
     if (!m_model || !m_model->IsActiveInWorld()) return std::nullopt;
-    // Gathered in the world first, so that only the corners of the whole are brought onto the screen.
-    Vec3 low(std::numeric_limits<float>::max());
-    Vec3 high = -low;
+    TakeTheSway();
+    // Gathered in the model's space, so that only the corners of the whole are brought onto the screen.
+    const Mat4& toWorld = m_model->WorldMatrix();
+    const std::optional<Rect> drawn = OnScreen(m_sway.avatar, {view.toClip * toWorld, view.pixels});
+    if (!drawn) return std::nullopt;
+    // The face is told apart from what lies round it as the spheres are drawn, not as a box round them: a box's
+    // corners stand well outside the head. The head's middle sways a little, and the face is drawn round each corner
+    // of where it has been.
+    std::optional<Rect> face;
+    for (int corner = 0; IsSet(m_sway.faceMiddles) && corner < 8; ++corner) {
+        const BoundingSphere head{Corner(m_sway.faceMiddles, corner), m_sway.faceRadius};
+        if (const std::optional<Rect> one = SphereOnScreen(head.Transformed(toWorld), view))
+            face = face ? Rect::FromCorners(glm::min(face->Min(), one->Min()), glm::max(face->Max(), one->Max())) : one;
+    }
+    return AvatarRects{*drawn, face};
+}
+
+void PlayerRankBillboard::TakeTheSway() {
+    PATCHABLE(PlayerRankBillboard::TakeTheSway);
+    // A clip fading in takes the nodes from a pose of another, which the leader no longer sways through.
+    const ClipState* const playing = m_clips ? m_clips->Latest() : nullptr;
+    if (playing != std::exchange(m_swayOf, playing) || (m_clips && m_clips->IsFading())) m_sway = {};
+    const Mat4 toModel = glm::inverse(m_model->WorldMatrix());
     m_model->ForEachComponentInTree<SkinnedMeshRenderer>(Node::Inactive::Skip, [&](const SkinnedMeshRenderer& skin) {
         if (!skin.IsEnabled() || !skin.mesh) return;
         const std::vector<std::optional<BoundingSphere>>& bounds = skin.mesh->BoneBounds();
         for (size_t index = 0; index < bounds.size() && index < skin.bones.size(); ++index) {
             const Node* bone = skin.bones[index].Get();
             if (!bounds[index] || !bone) continue;
-            const BoundingSphere placed = bounds[index]->Transformed(bone->WorldMatrix() * skin.mesh->bindPoses[index]);
-            low = glm::min(low, placed.center - Vec3(placed.radius));
-            high = glm::max(high, placed.center + Vec3(placed.radius));
+            const BoundingSphere placed =
+                bounds[index]->Transformed(toModel * bone->WorldMatrix() * skin.mesh->bindPoses[index]);
+            Take(m_sway.avatar, placed);
+            if (bone != m_head.Get()) continue;
+            Take(m_sway.faceMiddles, {placed.center, 0});
+            m_sway.faceRadius = std::max(m_sway.faceRadius, placed.radius);
         }
     });
-    if (!(low.x <= high.x)) return std::nullopt;
-    Vec2 lowest(std::numeric_limits<float>::max());
-    Vec2 highest = -lowest;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 at(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z);
-        const Vec4 clip = view.toClip * Vec4(at, 1);
-        if (clip.w <= 0) continue;
-        const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * view.pixels;
-        lowest = glm::min(lowest, pixel);
-        highest = glm::max(highest, pixel);
-    }
-    if (!(lowest.x < highest.x && lowest.y < highest.y)) return std::nullopt;
-    return Rect::FromCorners(lowest, highest);
 }
 
 void PlayerRankBillboard::Hide() {

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/reflect/Class.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRoot.h"
 #include "resources/loaders/UILoaders.h"
@@ -42,6 +43,12 @@ constexpr int kStepsOnTheWay = 8;
 /// Pixels round a plate that a new place leaves clear besides the gap: moved aside from where it hangs, a plate aslant
 /// to the camera is drawn a little larger or smaller.
 constexpr float kMarginToLookFor = 2;
+/// The share of a leader's face as its head bone bounds it that the face itself fills, across and along.
+constexpr float kFaceWithinItsBounds = 0.6f;
+/// Pixels by which a hall's plate must stay nearer its own leader's point than any other's to keep its place: a new
+/// place must be plainly nearer, and one kept is let go before the turning ring takes it to a tie, where what it draws
+/// reads as either leader's.
+constexpr float kNearerToStay = 4;
 /// How far a hall's plate may stand aside at the most, in its own breadths aside and heights along.
 constexpr float kFarthestForTheHall = 3;
 /// How far any other plate may, in the same measures: up or down twice its height, since one right behind another is
@@ -57,8 +64,18 @@ bool IsInside(const Rect& rect, const Rect& screen) {
            glm::all(glm::lessThanEqual(rect.Max(), screen.Max()));
 }
 
+Vec2 PixelOf(const Vec4& clip, Vec2 pixels) {
+    return (Vec2(clip) / clip.w * 0.5f + 0.5f) * pixels;
+}
+
 Rect Grown(const Rect& rect, float margin) {
     return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
+}
+
+/// About its middle, to that share of its size.
+Rect Shrunk(const Rect& rect, float share) {
+    const Vec2 size = rect.Size() * share;
+    return {rect.Center().x - size.x / 2, rect.Center().y - size.y / 2, size.x, size.y};
 }
 
 template <class Plate>
@@ -224,13 +241,21 @@ void UIBillboardManager::LayApart() {
             const bool meetsTheInterface =
                 standsClearOfTheInterface && !ofTheHall &&
                 (isAside || (measureAgain && cover->Meets(Grown(placing->rect, kMarginToStay))));
+            const std::optional<PlayerRankBillboard::AvatarRects> avatar =
+                ofTheHall ? ofTheHall->AvatarRect(view) : std::nullopt;
             inView.push_back({.plate = plate,
                               .placing = *placing,
                               .distance = glm::distance(camera->GetNode().Position(), node.Position()) +
                                           (isAside ? kNearerThanOneAside : 0),
                               .isAside = isAside,
                               .ofTheHall = ofTheHall,
-                              .avatar = ofTheHall ? ofTheHall->AvatarRect(view) : std::nullopt,
+                              .avatar = avatar ? std::optional(avatar->avatar) : std::nullopt,
+                              .face = avatar ? avatar->face : std::nullopt,
+                              .point = PixelOf(placing->toClip * Vec4(0, 0, 0, 1), view.pixels),
+                              .depth = ofTheHall && ofTheHall->FollowPos().targetTrans
+                                           ? glm::distance(camera->GetNode().Position(),
+                                                           ofTheHall->FollowPos().targetTrans->Position())
+                                           : 0,
                               .isMeasured = measureAgain,
                               .meetsTheInterface = meetsTheInterface,
                               .isCutByTheScreen = standsClearOfTheInterface && !ofTheHall &&
@@ -303,57 +328,82 @@ void UIBillboardManager::LayApart() {
         Vec2 farthest = (one->ofTheHall ? Vec2(kFarthestForTheHall) : kFarthestInACrowd) * size;
         const Rect area = Rect::FromCorners(rect.Min() - farthest - kPlateGap - roomKept,
                                             rect.Max() + farthest + kPlateGap + roomKept);
-        // What is in the way: the nearer plates, then the nearer leaders' avatars, then the interface. The hall's few
-        // plates look at every nearer one, a crowd's at those paired with them.
+        // What is in the way: the nearer plates, then the interface, then the nearer leaders' faces, then the rest of
+        // their avatars. The hall's few plates look at every nearer one of the hall, a crowd's at those paired with
+        // them; the capital's plates under the hall's window face another camera.
         inTheWay.clear();
-        const std::span<Laid* const> nearerInTheHall = std::span(nearestFirst).first(index);
+        const std::span<Laid* const> nearerOnes = std::span(nearestFirst).first(index);
         const auto take = [&](const std::optional<Rect>& rect) {
             if (rect && ShareMoreThanAnEdge(*rect, area)) inTheWay.push_back(*rect);
         };
-        // Only the hall's own: the capital's plates under its window face another camera.
-        const auto takeOfTheHall = [&](std::optional<Rect> Laid::* what) {
-            for (const Laid* other : nearerInTheHall) {
-                if (other->ofTheHall) take(other->*what);
-            }
-        };
         if (one->ofTheHall) {
-            takeOfTheHall(&Laid::stands);
+            for (const Laid* other : nearerOnes) {
+                if (other->ofTheHall) take(other->stands);
+            }
         } else {
             for (size_t other = one->nearerBegin; other < one->nearerEnd; ++other) take(nearer[other]->stands);
         }
         const size_t plates = inTheWay.size();
-        if (one->ofTheHall) takeOfTheHall(&Laid::avatar);
-        const size_t platesAndAvatars = inTheWay.size();
         if (one->ofTheHall) cover->TakeWithin(area, inTheWay);
         if (one->meetsTheInterface) {
             cover->TakeWithin(Grown(area, room), inTheWay);
-            for (Rect& covered : std::span(inTheWay).subspan(platesAndAvatars)) covered = Grown(covered, room);
-            if (inTheWay.size() > platesAndAvatars) {
+            for (Rect& covered : std::span(inTheWay).subspan(plates)) covered = Grown(covered, room);
+            if (inTheWay.size() > plates) {
                 size += roomKept;
                 farthest += roomKept;
             }
         }
+        // The leaders in front of its own, by where they stand rather than by the order in which the plates are laid,
+        // which keeps one of two about as near that stands aside the farther.
+        const auto takeOfTheLeadersInFront = [&](const auto& what) {
+            if (!one->ofTheHall) return;
+            for (const Laid& other : inView) {
+                if (other.ofTheHall && other.depth < one->depth) take(what(other));
+            }
+        };
+        // The face as the bones bound it is wider than the face itself: where nothing is clear of the whole, the plate
+        // keeps clear of its middle.
+        takeOfTheLeadersInFront([](const Laid& other) {
+            return other.face ? std::optional(Shrunk(*other.face, kFaceWithinItsBounds)) : std::nullopt;
+        });
+        const size_t clearOfTheFaces = inTheWay.size();
+        takeOfTheLeadersInFront([](const Laid& other) { return other.face; });
+        const size_t clearOfTheHeads = inTheWay.size();
+        takeOfTheLeadersInFront([](const Laid& other) { return other.avatar; });
+        // A hall's plate stands in full on the screen, and nearer its own leader than any other, where it reads as
+        // theirs: a back plate was carried over the next leader's column, or into the screen's corner.
+        otherPoints.clear();
+        if (one->ofTheHall) {
+            for (const Laid& other : inView) {
+                if (&other != one && other.ofTheHall) otherPoints.push_back(other.point);
+            }
+        }
+        const OwnPoint ownPoint{.own = one->point, .others = otherPoints};
+        const OwnPoint* const point = one->ofTheHall ? &ownPoint : nullptr;
+        const auto mayStand = [&](Vec2 shift) {
+            return !point || MayStand({rect.x + shift.x, rect.y + shift.y, rect.width, rect.height}, screen, point,
+                                      kNearerToStay);
+        };
         const Vec2 kept = one->plate->WantedAside(one->placing);
         // Out of a round, a place is clear only on the screen, as the places looked for are.
         const bool staysOnTheScreen = standsClearOfTheInterface && !one->ofTheHall;
-        const auto isClear = [&](Vec2 shift, float margin) {
-            const Rect moved{rect.x + shift.x - margin, rect.y + shift.y - margin, rect.width + 2 * margin,
-                             rect.height + 2 * margin};
-            if (staysOnTheScreen && !IsInside({rect.x + shift.x, rect.y + shift.y, rect.width, rect.height}, screen))
-                return false;
-            return std::ranges::none_of(inTheWay,
-                                        [&moved](const Rect& other) { return ShareMoreThanAnEdge(moved, other); });
+        const auto isClearOf = [&](std::span<const Rect> of, Vec2 shift, float margin) {
+            const Rect there{rect.x + shift.x, rect.y + shift.y, rect.width, rect.height};
+            if (staysOnTheScreen && !IsInside(there, screen)) return false;
+            const Rect moved = Grown(there, margin);
+            return std::ranges::none_of(of, [&moved](const Rect& other) { return ShareMoreThanAnEdge(moved, other); });
         };
+        const auto isClear = [&](Vec2 shift, float margin) { return isClearOf(inTheWay, shift, margin); };
         // Where it hangs, or where it stood last, while that is clear; else the shortest way clear within its own size,
-        // and only then farther. Where no place is clear of the interface as well, a hall's plate stands clear of what
-        // is nearer and gives way to the interface where it meets it, and where none is clear of the avatars either,
-        // clear of the nearer plates.
+        // and only then farther. A hall's plate that finds no place clear of everything may lie over a nearer leader,
+        // never over their face; only where no such place is near its own leader either does it stand nearer another,
+        // and only then does it give way to the interface, and at last to the nearer faces.
         std::optional<Vec2> shift;
         // One that stands aside goes back only once its place is clear by a margin, so that what is nearer, moving
         // a little to and fro, does not send it to and fro.
-        if (isClear(Vec2(0), kept == Vec2(0) ? kMarginToStay : kMarginToGoBack)) {
+        if (isClear(Vec2(0), kept == Vec2(0) ? kMarginToStay : kMarginToGoBack) && mayStand(Vec2(0))) {
             shift = Vec2(0);
-        } else if (kept != Vec2(0) && isClear(kept, kMarginToStay)) {
+        } else if (kept != Vec2(0) && isClear(kept, kMarginToStay) && mayStand(kept)) {
             shift = kept;
         } else if (!one->isMeasured || one->plate->FoundNoneAmongTheSame(rect, inTheWay, kMovedToLookAgain)) {
             // A crowd's plates look for a new place in their turns, and one that found none clear looks again once
@@ -366,20 +416,48 @@ void UIBillboardManager::LayApart() {
             // of what is in its way.
             const size_t placesFrom = one->ofTheHall ? inTheWay.size() : kMostPlacesFrom;
             const Rect grown = Grown(rect, kMarginToLookFor);
+            // Before it stands nearer another leader, a hall's plate looks as far as its own leader's point stays
+            // the nearest, which bounds the way by itself: a back leader's plate squeezed between the face and the
+            // plate of the leader right in front finds its place over that leader's body, clear of the face.
+            const Vec2 asFarAsItsOwn = one->ofTheHall ? screen.Size() : Vec2(0);
+            const struct {
+                std::span<const Rect> avoided;
+                const OwnPoint* point;
+                Vec2 reach{0};
+            } looks[] = {{all, point},
+                         {all.first(clearOfTheHeads), point},
+                         {all.first(clearOfTheFaces), point},
+                         {all.first(clearOfTheFaces), point, asFarAsItsOwn},
+                         {all.first(clearOfTheHeads), nullptr},
+                         {all.first(plates), point}};
             size_t avoidedBefore = 0;
             std::optional<Vec2> leastCovered;
-            for (const std::span<const Rect> avoided : {all, all.first(platesAndAvatars), all.first(plates)}) {
-                // A crowd's plate has only plates in its way: one look does.
-                if (shift || std::exchange(avoidedBefore, avoided.size()) == avoided.size()) continue;
+            const OwnPoint* pointBefore = nullptr;
+            for (const auto& [avoided, near, farther] : looks) {
+                if (shift) break;
+                // A crowd's plate has only plates, and the interface it touches, in its way: a look or two do.
+                const bool isLookedAt = std::exchange(avoidedBefore, avoided.size()) == avoided.size() &&
+                                        pointBefore == near && farther == Vec2(0);
+                pointBefore = near;
+                if (isLookedAt) continue;
+                // A hall's plate stays where it stood last while that still does at this look, so that it does not
+                // hop from place to place.
+                if (one->ofTheHall && avoided.size() < all.size() && kept != Vec2(0) &&
+                    isClearOf(avoided, kept, kMarginToStay) && mayStand(kept)) {
+                    shift = kept;
+                    break;
+                }
                 // Within its own size, and only then farther.
-                const Look look =
-                    LookForAPlace(grown, avoided, screen, size, farthest, placesFrom, avoided.size() == plates);
+                const Look look = farther != Vec2(0)
+                                      ? LookForAPlace(grown, avoided, screen, farther, farther, placesFrom, false, near)
+                                      : LookForAPlace(grown, avoided, screen, size, farthest, placesFrom,
+                                                      avoided.size() == plates, near);
                 shift = look.clear;
-                leastCovered = look.leastCovered;
+                if (avoided.size() == plates) leastCovered = look.leastCovered;
             }
             if (!shift) {
                 shift = leastCovered ? *leastCovered
-                                     : LeastCoveredShift(grown, all.first(plates), screen, farthest, placesFrom);
+                                     : LeastCoveredShift(grown, all.first(plates), screen, farthest, placesFrom, point);
                 one->plate->FoundNoClearPlace(rect, inTheWay);
             }
         }
@@ -403,7 +481,10 @@ void UIBillboardManager::LayApart() {
                 }
                 return false;
             });
-            if (meetsMore) return Billboard::Way::FadeAcross;
+            // A hall's plate eases off another only a short way: one pushed onto a nearer plate and sent to the far
+            // side of it would slide over it all the way there.
+            const bool isFar = glm::any(glm::greaterThan(glm::abs(moved - shown), size));
+            if (meetsMore || (one->ofTheHall && isFar)) return Billboard::Way::FadeAcross;
             return one->plate->StandsClear() ? Billboard::Way::AtOnce : Billboard::Way::Ease;
         };
         one->plate->StandAside(one->placing, moved, way(), isClear(moved, 0));

@@ -124,6 +124,10 @@ private:
         /// A hall's plate keeps clear of the avatars of the leaders nearer than its own, where they are drawn.
         PlayerRankBillboard* ofTheHall = nullptr;
         std::optional<Rect> avatar;
+        std::optional<Rect> face;
+        /// Where on the screen it hangs from, over what it names, and how far from the camera what it follows stands.
+        Vec2 point{0};
+        float depth = 0;
         /// Its turn to be measured again, and to look for a new place if it needs one.
         bool isMeasured = false;
         /// Out of a round, it keeps clear of the interface as last gathered, where it touches it.
@@ -146,6 +150,7 @@ private:
     std::vector<Laid*> nearestFirst;
     std::vector<Rect> inTheWay;
     Laying laying;
+    std::vector<Vec2> otherPoints;
     std::deque<Handle<Billboard_Player>> queuePlayer;
     OrderedMap<uint32_t, Handle<Billboard_Player>> dicPlayer;
     std::deque<Handle<Billboard_Model>> queueModel;

@@ -52,4 +52,34 @@ TEST(ClearPlaceTest, APlatePartlyOffTheScreenComesOntoItWithinReach) {
     EXPECT_EQ(ClearShift({-130, 300, 100, 40}, {}, kScreen, kReach), std::nullopt);
 }
 
+// Among plates that each hang over someone, one goes only where it stands plainly nearer its own point than any other
+// plate's, and so never over another's.
+TEST(ClearPlaceTest, APlateStaysNearerItsOwnPointThanAnyOther) {
+    const std::vector<Rect> behind{kPlate};
+    const Vec2 own{450, 500};
+    // Up past the one over it, its middle is 64 from its own point: it goes there only 8 nearer its own than another.
+    const struct {
+        const char* what;
+        Vec2 other;
+        std::optional<Vec2> shift;
+    } cases[] = {
+        {"another's point 36 from the place up: down instead", {450, 600}, Vec2(0, -44)},
+        {"71 from it, not plainly nearer its own: down", {450, 635}, Vec2(0, -44)},
+        {"72 from it, 8 nearer its own: up, as without others", {450, 636}, Vec2(0, 44)},
+        {"hung from its own point: nowhere is its own", own, std::nullopt},
+    };
+    for (const auto& one : cases) {
+        const std::vector<Vec2> others{one.other};
+        const OwnPoint point{.own = own, .others = others};
+        EXPECT_EQ(ClearShift(kPlate, behind, kScreen, kReach, behind.size(), &point), one.shift) << one.what;
+    }
+    // Where only the points tell places apart, no edge lies where its own is plainly the nearest: down 20, between.
+    const std::vector<Vec2> justAbove{{450, 525}};
+    const OwnPoint squeezed{.own = own, .others = justAbove};
+    EXPECT_EQ(ClearShift(kPlate, {}, kScreen, kReach, 0, &squeezed), Vec2(0, -20)) << "between the edges";
+    const std::vector<Vec2> same{own};
+    const OwnPoint shared{.own = own, .others = same};
+    EXPECT_EQ(LeastCoveredShift(kPlate, behind, kScreen, kReach, behind.size(), &shared), Vec2(0)) << "it stays";
+}
+
 }  // namespace
