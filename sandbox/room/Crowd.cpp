@@ -509,8 +509,21 @@ bool Crowd::CoversAPlate(const Surroundings& around, float drop, const Vec3& at)
 bool Crowd::IsClearPath(const Surroundings& around, float drop, const Vec3& from, const Vec3& to, float passing,
                         bool mindsPlates) {
     const Vec2 start = Ground(from), end = Ground(to);
-    // Any of these rules out the walk. Only those near it are measured: the box round somebody's way shows when they
-    // keep well clear of it.
+    // Any of these rules out the walk: first the real players and their views, who are few.
+    const WalkPoints points(start, end);
+    for (const PlayerPosition* position : around.players) {
+        if (CrossesTheView(*position, points)) return false;
+    }
+    for (const PlayerPosition* position : around.players) {
+        const Vec2 player = Ground(position->Point());
+        const float apart = DistanceToSegment(player, start, end);
+        // Somebody who sets off nearer than the personal space may step round the player.
+        const float fromStart = glm::distance(player, start);
+        const float kept = fromStart < kPersonalSpace ? std::min(fromStart, kSteppingRound) : fromStart;
+        if (!KeepsApart(apart, kept, kPersonalSpace)) return false;
+        if (glm::distance(player, end) < kPersonalSpace) return false;
+    }
+    // Only those of the crowd near it are measured: the box round somebody's way shows when they keep well clear of it.
     const Box way(start, end);
     const float space = std::max(passing, kPassingSpace);
     const bool isNearTheSquare = way.IsNearTheSquare();
@@ -542,19 +555,6 @@ bool Crowd::IsClearPath(const Surroundings& around, float drop, const Vec3& from
         const bool isApart = isNearTheSquare && other.way.IsNearTheSquare() && way.IsApart(other.way, space) &&
                              (isStanding || other.from == other.to || !Cross(start, end, other.from, other.to));
         if (!isApart && !keepsApart(other)) return false;
-    }
-    const WalkPoints points(start, end);
-    for (const PlayerPosition* position : around.players) {
-        if (CrossesTheView(*position, points)) return false;
-    }
-    for (const PlayerPosition* position : around.players) {
-        const Vec2 player = Ground(position->Point());
-        const float apart = DistanceToSegment(player, start, end);
-        // Somebody who sets off nearer than the personal space may step round the player.
-        const float fromStart = glm::distance(player, start);
-        const float kept = fromStart < kPersonalSpace ? std::min(fromStart, kSteppingRound) : fromStart;
-        if (!KeepsApart(apart, kept, kPersonalSpace)) return false;
-        if (glm::distance(player, end) < kPersonalSpace) return false;
     }
     if (!mindsPlates || around.viewers.empty()) return true;
     std::vector<PlateInView> ending;
