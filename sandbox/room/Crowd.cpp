@@ -88,9 +88,20 @@ Vec2 Around(float degrees, float radius) {
 /// fountain's side, until `visit` returns true.
 template <class Visit>
 void OverTheRings(float first, float last, Visit visit) {
+    static constexpr int kTurns = [] {
+        int turns = 0;
+        while (turns * kSearchTurn < 360) ++turns;
+        return turns;
+    }();
+    // The bearings round every ring, worked out once.
+    static const std::array<Vec2, kTurns> kBearings = [] {
+        std::array<Vec2, kTurns> bearings;
+        for (int turn = 0; turn < kTurns; ++turn) bearings[turn] = Around(turn * kSearchTurn, 1);
+        return bearings;
+    }();
     for (int ring = 0; first + ring * kSearchStep <= last; ++ring) {
-        for (int turn = 0; turn * kSearchTurn < 360; ++turn) {
-            if (visit(Around(turn * kSearchTurn, first + ring * kSearchStep))) return;
+        for (const Vec2 bearing : kBearings) {
+            if (visit(bearing * (first + ring * kSearchStep))) return;
         }
     }
 }
