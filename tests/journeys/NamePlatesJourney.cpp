@@ -9,7 +9,9 @@
 #include "core/utility/Strings.h"
 #include "dance/DanceEvents.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -438,6 +440,43 @@ void WalkBesideThePartner(Testing::Player& player, const Duet& duet, std::initia
     }
 }
 
+/// How high on the screen the top of the player's head is drawn, hair or cap included: the top of the bounds of the
+/// skin that her head's bones carry, as the plate's camera sees them.
+std::optional<float> HeadTop(const Billboard_Player& plate, const Node& model) {
+    const Camera& eye = *plate.FacedCamera();
+    const Node* head = model.FindDescendant(kHead).Get();
+    if (!head) return std::nullopt;
+    std::optional<float> top;
+    model.ForEachComponentInTree<SkinnedMeshRenderer>(Node::Inactive::Skip, [&](const SkinnedMeshRenderer& skin) {
+        if (!skin.IsEnabled() || !skin.mesh) return;
+        const std::vector<std::optional<BoundingSphere>>& bounds = skin.mesh->BoneBounds();
+        for (size_t index = 0; index < bounds.size() && index < skin.bones.size(); ++index) {
+            const Node* bone = skin.bones[index].Get();
+            const Node* above = bone;
+            while (above && above != head) above = above->Parent().Get();
+            if (!bounds[index] || !above) continue;
+            const BoundingSphere placed = bounds[index]->Transformed(bone->WorldMatrix() * skin.mesh->bindPoses[index]);
+            const float y = eye.WorldToScreen(placed.center + placed.radius * eye.GetNode().Up()).y;
+            top = top ? std::max(*top, y) : y;
+        }
+    });
+    return top;
+}
+
+/// How high on the screen the bottom of the plate's lowest line is drawn: its club's, or else its name's.
+float LowestLineBottom(const Billboard_Player& plate) {
+    const Camera& eye = *plate.FacedCamera();
+    float bottom = std::numeric_limits<float>::max();
+    for (const char* line : {"lbl_Name", "labDanceClubName"}) {
+        const Label& label = *plate.GetNode().FindDescendant(line)->GetComponent<Label>();
+        for (const CharacterBox& box : label.CharacterBoxes()) {
+            for (const Vec2 corner : {box.rect.Min(), box.rect.Max()})
+                bottom = std::min(bottom, eye.WorldToScreen(label.GetNode().ToWorld(Vec3(corner, 0))).y);
+        }
+    }
+    return bottom;
+}
+
 /// Each of the two plates whose name is not in full sight on the screen, as "'Orion' at alpha 0.40".
 std::vector<std::string> PlatesOutOfSight(const std::vector<Billboard_Player*>& plates) {
     std::vector<std::string> found;
@@ -468,6 +507,17 @@ TEST_F(Journey, NamePlatesOfPlayersSideBySideStandClearOfEachOther) {
         ASSERT_EQ(plates.size(), 2u);
         EXPECT_THAT(PlatesOutOfSight(plates), IsEmpty()) << where;
         EXPECT_THAT(PlatesOverPlates(), IsEmpty()) << where;
+        // Each plate, the club's line under the name, stands wholly above its own player's head.
+        SceneBase& scene = *AppInterface::SceneModule->CurrentScene();
+        for (const auto& [plate, player] :
+             {std::pair{Plates().FindPlayerBillboard(OwnId()), scene.SelfPlayer()},
+              {Plates().FindPlayerBillboard(duet.PartnerId()), scene.FindPlayer(duet.PartnerId())}}) {
+            ASSERT_TRUE(plate && player) << where;
+            EXPECT_EQ(LabelOf(plate->RoleID, "labDanceClubName").PlainText(), "<Bloom Steps>") << where;
+            const std::optional<float> head = HeadTop(*plate, player->Model());
+            ASSERT_TRUE(head) << where;
+            EXPECT_GT(LowestLineBottom(*plate), *head) << where << ", " << LabelOf(plate->RoleID).PlainText();
+        }
         const Node* hangs = plates.front()->GetNode().FindDescendant("drawn").Get();
         const Node* aside = plates.back()->GetNode().FindDescendant("drawn").Get();
         if (hangs->LocalPosition() != Vec3(0)) std::swap(hangs, aside);

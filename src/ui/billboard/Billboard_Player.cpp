@@ -46,6 +46,7 @@ void Billboard_Player::Show(const std::shared_ptr<RoomPlayerInfo>& info, Handle<
 
     const std::string& club = info->m_strDanceClubName;
     labDanceClubName->SetText(club.empty() ? "" : Utility::Text::Format("<{0}>", Literal(club)));
+    StandOverClubLine(!club.empty());
     Follow(target, lookAt);
     FollowPos().offsetPos = kAboveBone;
 }
@@ -58,6 +59,7 @@ void Billboard_Player::Show(const ModelShowInfo& info, Handle<Node> target, Hand
     lbl_Name->SetText(Literal(info.m_strRoleName));
     lbl_Name->SetAlpha(1);
     labDanceClubName->SetText(Literal(info.m_strDanceTroupeName));
+    StandOverClubLine(!info.m_strDanceTroupeName.empty());
     Follow(target, lookAt);
 }
 
@@ -135,6 +137,14 @@ void Billboard_Player::ShowTitle() {
     const Handle<Node> titleObj =
         obj_Title->Show(title->f_Effect, EffectAssetBundleHelp::Subfolder_UI_Title, false, false);
     if (titleObj) titleObj->SetLayerOfTree(UiRoot::kSceneLayer);
+}
+
+void Billboard_Player::StandOverClubLine(bool hasClub) {
+    PATCHABLE(Billboard_Player::StandOverClubLine, hasClub);
+    // The plate's lines stand on one bottom: a plate without a club's line has its name there.
+    const float rise =
+        lines->ToLocal(lbl_Name->GetNode().Position()).y - lines->ToLocal(labDanceClubName->GetNode().Position()).y;
+    lines->SetLocalPosition({0, hasClub ? rise : 0, 0});
 }
 
 void Billboard_Player::BeginTurn(bool showName) {

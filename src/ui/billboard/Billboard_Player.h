@@ -40,9 +40,13 @@ private:
     void ClearKinfolk();
     void PrepareKinfolk();
     void ShowTitle();
+    /// Lifts the title and name by a line where the club's line shows under them.
+    void StandOverClubLine(bool hasClub);
     /// Gives the turn to the name, or to the relation with its icon.
     void BeginTurn(bool showName);
 
+    /// Holds the title, the name and the club's line.
+    Bound<Node> lines;
     Bound<Label> lbl_Name;
     Bound<Label> labDanceClubName;
     Bound<EffectCtrl> obj_Title;
@@ -50,7 +54,7 @@ private:
     /// The seconds for which a text stays, and then fades.
     uint32_t showTime = 10;
     uint32_t changeSpeed = 2;
-    FIELDS(RoleID, lbl_Name, labDanceClubName, obj_Title, kinfolkRoot, showTime, changeSpeed)
+    FIELDS(RoleID, lines, lbl_Name, labDanceClubName, obj_Title, kinfolkRoot, showTime, changeSpeed)
 
     std::shared_ptr<RoomPlayerInfo> playerInfo;
     float time = 0;
