@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RectMath.h"
 #include "engine/ui/UiRoot.h"
 #include "resources/loaders/UILoaders.h"
 #include "scene/RoomPlayerInfo.h"
@@ -59,23 +60,12 @@ constexpr Vec2 kFarthestInACrowd{1, 2};
 /// may go as much farther than its usual reach.
 constexpr float kRoomFromTheInterface = 12;
 
-bool IsInside(const Rect& rect, const Rect& screen) {
-    return glm::all(glm::greaterThanEqual(rect.Min(), screen.Min())) &&
-           glm::all(glm::lessThanEqual(rect.Max(), screen.Max()));
-}
-
 Vec2 PixelOf(const Vec4& clip, Vec2 pixels) {
     return (Vec2(clip) / clip.w * 0.5f + 0.5f) * pixels;
 }
 
 Rect Grown(const Rect& rect, float margin) {
     return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
-}
-
-/// About its middle, to that share of its size.
-Rect Shrunk(const Rect& rect, float share) {
-    const Vec2 size = rect.Size() * share;
-    return {rect.Center().x - size.x / 2, rect.Center().y - size.y / 2, size.x, size.y};
 }
 
 template <class Plate>
@@ -259,7 +249,7 @@ void UIBillboardManager::LayApart() {
                               .isMeasured = measureAgain,
                               .meetsTheInterface = meetsTheInterface,
                               .isCutByTheScreen = standsClearOfTheInterface && !ofTheHall &&
-                                                  !IsInside(placing->rect, Rect::FromCorners({0, 0}, view.pixels))});
+                                                  !Contains(Rect::FromCorners({0, 0}, view.pixels), placing->rect)});
         } else {
             plate->StandWhereItHangs();
         }
@@ -364,7 +354,9 @@ void UIBillboardManager::LayApart() {
         // The face as the bones bound it is wider than the face itself: where nothing is clear of the whole, the plate
         // keeps clear of its middle.
         takeOfTheLeadersInFront([](const Laid& other) {
-            return other.face ? std::optional(Shrunk(*other.face, kFaceWithinItsBounds)) : std::nullopt;
+            return other.face
+                       ? std::optional(RectAround(other.face->Center(), other.face->Size() * kFaceWithinItsBounds))
+                       : std::nullopt;
         });
         const size_t clearOfTheFaces = inTheWay.size();
         takeOfTheLeadersInFront([](const Laid& other) { return other.face; });
@@ -389,7 +381,7 @@ void UIBillboardManager::LayApart() {
         const bool staysOnTheScreen = standsClearOfTheInterface && !one->ofTheHall;
         const auto isClearOf = [&](std::span<const Rect> of, Vec2 shift, float margin) {
             const Rect there{rect.x + shift.x, rect.y + shift.y, rect.width, rect.height};
-            if (staysOnTheScreen && !IsInside(there, screen)) return false;
+            if (staysOnTheScreen && !Contains(screen, there)) return false;
             const Rect moved = Grown(there, margin);
             return std::ranges::none_of(of, [&moved](const Rect& other) { return ShareMoreThanAnEdge(moved, other); });
         };
