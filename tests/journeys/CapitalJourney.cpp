@@ -200,8 +200,13 @@ TEST_F(Journey, Capital) {
         }
         return 0;
     };
+    // Where she arrived decides which benches the camera faces, so it turns round her until one is in view.
     int seat = 0;
-    WaitUntil([&] { return (seat = benchInView()) != 0; }, 20);
+    for (int turn = 0; (seat = benchInView()) == 0; ++turn) {
+        ASSERT_LT(turn, 16) << "no bench comes into plain view all round her";
+        StepSeconds(2.5);
+        if (turn % 2 == 1 && benchInView() == 0) Drag("cameraCtrlObj", {-200, 0});
+    }
     Node& bench = *Scene().SceneRoot()->FindDescendant(fmt::format("Seat{}", seat));
     TapAt(OnScreen(bench.Position() + Vec3(0, 0.5f, 0)));
     WaitUntil([&] {
