@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "commons/items/ClientItem.h"
+#include "core/effects/FollowPosition.h"
 #include "core/event/IEventModule.h"
 #include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
@@ -11,7 +12,11 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/World.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Label.h"
 #include "features/pet/ClientPet.h"
 #include "features/pet/PetMessages.h"
 #include "features/pet/scene/ScenePet.h"
@@ -29,6 +34,7 @@
 #include "tests/journeys/harness/Journey.h"
 #include "tests/journeys/harness/PlatesOverInterface.h"
 #include "tests/journeys/harness/Sight.h"
+#include "ui/billboard/Billboard.h"
 
 namespace Modules {
 namespace {
@@ -224,6 +230,112 @@ TEST_F(Journey, PetsIslandPlatesAreLevelAcrossTheScreen) {
         StepSeconds(0.5);
     }
     EXPECT_THAT(found, testing::IsEmpty());
+}
+
+/// Where the scene's camera draws the model, from its skins' vertices as they are posed; none while any of it lies
+/// behind the camera, or off the screen.
+std::optional<Engine::Rect> PictureOnScreen(const Node& model) {
+    const Engine::Camera& camera = *World::Current().Find("SceneRoot/SceneCamera")->GetComponent<Engine::Camera>();
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high = -low;
+    for (Engine::SkinnedMeshRenderer* skin : model.GetComponentsInTree<Engine::SkinnedMeshRenderer>()) {
+        if (!skin->IsEnabled() || !skin->mesh) continue;
+        const Engine::Mesh& mesh = skin->ShapedMesh();
+        const bool followsBones = !skin->bones.empty() && mesh.skin.size() == mesh.vertices.size();
+        const std::span<const Engine::AffineRows> pose =
+            followsBones ? skin->Pose() : std::span<const Engine::AffineRows>();
+        for (size_t index = 0; index < mesh.vertices.size(); ++index) {
+            const Engine::Vec4 vertex(mesh.vertices[index].position, 1);
+            Vec3 world(0);
+            if (followsBones) {
+                for (int k = 0; k < 4; ++k) {
+                    const Engine::AffineRows& rows = pose[mesh.skin[index].joints[k]];
+                    world += mesh.skin[index].weights[k] *
+                             Vec3(glm::dot(rows[0], vertex), glm::dot(rows[1], vertex), glm::dot(rows[2], vertex));
+                }
+            } else {
+                world = Vec3(skin->GetNode().WorldMatrix() * vertex);
+            }
+            const Vec3 pixel = camera.WorldToScreen(world);
+            if (pixel.z <= 0) return std::nullopt;
+            low = glm::min(low, Vec2(pixel));
+            high = glm::max(high, Vec2(pixel));
+        }
+    }
+    if (!(low.x < high.x && low.y < high.y) || low.x < 0 || low.y < 0 || high.x > camera.PixelSize().x ||
+        high.y > camera.PixelSize().y)
+        return std::nullopt;
+    return Engine::Rect::FromCorners(low, high);
+}
+
+/// Each plate of an egg or a chest seen over the picture of another egg on the screen, as "'Pet Chest' (chest 4)
+/// over egg 3".
+std::vector<std::string> PlatesOverEggs() {
+    std::vector<std::pair<std::string, Engine::Rect>> plates;
+    const auto seen = [&](const std::string& what, const Handle<UI::Billboard_Model>& plate) {
+        if (!plate) return;
+        if (const auto rect = SeenPlateRect(plate->GetNode())) {
+            const auto label = plate->GetNode().GetComponentInTree<Engine::Label>();
+            plates.emplace_back(fmt::format("'{}' ({})", label->PlainText(), what), *rect);
+        }
+    };
+    for (const auto& [number, point] : Island()->CollectPoints()) {
+        if (point->model) seen(fmt::format("chest {}", number), point->modelBillBoard);
+    }
+    std::vector<std::pair<uint16_t, Engine::Rect>> eggs;
+    for (const auto& [number, kind] : Clients().CRoom().AllEggPoint()) {
+        for (const Node* egg :
+             Island()->StageUtilityRoot()->Find("UnitAction/Pet/" + std::to_string(number))->Children()) {
+            if (!egg->IsActiveSelf() || !egg->GetComponentInTree<Engine::SkinnedMeshRenderer>()) continue;
+            if (const auto picture = PictureOnScreen(*egg)) eggs.emplace_back(number, *picture);
+            for (const Node* plate : World::Current().Find("UIRoot/SceneBillboard/Panel")->Children()) {
+                const auto follow = plate->GetComponent<Common::FollowPosition>();
+                if (plate->IsActiveSelf() && follow && follow->targetTrans.Get() == egg)
+                    seen(fmt::format("egg {}", number), plate->GetComponent<UI::Billboard_Model>());
+            }
+        }
+    }
+    std::vector<std::string> found;
+    for (const auto& [what, plate] : plates) {
+        for (const auto& [number, egg] : eggs) {
+            const Vec2 shared = glm::min(plate.Max(), egg.Max()) - glm::max(plate.Min(), egg.Min());
+            if (shared.x > 2 && shared.y > 2 && what.find(fmt::format("(egg {})", number)) == std::string::npos)
+                found.push_back(fmt::format("{} over egg {}", what, number));
+        }
+    }
+    return found;
+}
+
+// The island's camera looks down on its eggs and chests, and a chest's plate, drawn over the scene, lay on an egg that
+// stood behind the chest, most of all by one egg looking across to another. All round her, where she comes in and by
+// each egg, no plate of an egg or a chest lies over another egg, in either language.
+TEST_F(Journey, PetsIslandPlatesLeaveTheEggsInSight) {
+    for (const Language language : {Language::English, Language::Chinese}) {
+        SCOPED_TRACE(language == Language::English ? "en" : "zh");
+        ChooseLanguage(language);
+        LogIn(ReadyForTheIsland);
+        EnterTheIsland(*this);
+        WaitUntil([] { return ChestsShown() == 3 && Clients().CRoom().AllEggPoint().size() == 3; });
+        StepSeconds(1);
+        std::vector<std::string> found;
+        const auto lookRound = [&](const std::string& where) {
+            for (int turn = 0; turn < 36; ++turn) {
+                for (const std::string& one : PlatesOverEggs())
+                    found.push_back(fmt::format("{}, turned {} times: {}", where, turn, one));
+                Drag("cameraCtrlObj", {40, 0});
+                StepSeconds(0.3);
+            }
+        };
+        lookRound("where she came in");
+        std::vector<uint16_t> eggs;
+        for (const auto& [number, kind] : Clients().CRoom().AllEggPoint()) eggs.push_back(number);
+        for (const uint16_t number : eggs) {
+            Island()->ClickMoveTo(BesideEgg(number));
+            StepSeconds(4);
+            lookRound(fmt::format("by egg {}", number));
+        }
+        EXPECT_THAT(found, testing::IsEmpty());
+    }
 }
 
 // A chest is picked where the player taps it: she walks to its front, and the pick button comes.

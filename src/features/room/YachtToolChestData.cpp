@@ -54,6 +54,7 @@ void YachtToolChestData::ShowModelTop(Node& targetTrans, const std::string& name
     if (const Handle<UI::UIBillboardManager> plates = Plates()) modelTop = plates->GetModelBillboard(obj);
     if (modelTop) {
         modelTop->FollowPos().offsetPos.y = kPlateHeight;
+        modelTop->NamesThePictureOf(obj);
         modelTop->Show(name);
     }
     PlayAnim("idle");

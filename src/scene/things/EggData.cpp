@@ -30,6 +30,7 @@ void EggData::LoadEggModel(Node& model, Found<const Item_t_sprite_catch> config)
     modelBillBoard = AppInterface::UIModule->BillboardManager()->GetModelBillboard(bone ? bone : eggModel);
     if (!modelBillBoard) return;
     modelBillBoard->FollowPos().offsetPos.y = kPlateHeight;
+    modelBillBoard->NamesThePictureOf(eggModel);
     modelBillBoard->Show(config->f_CatchEggName());
 }
 

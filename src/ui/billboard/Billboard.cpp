@@ -4,6 +4,9 @@
 #include "core/script/Patchable.h"
 #include "engine/reflect/Class.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Markup.h"
@@ -280,6 +283,59 @@ void Billboard_Model::Show(const std::string& text) {
     PATCHABLE(Billboard_Model::Show, text);
     labModelName->SetText(Literal(text));
     GetNode().SetActive(true);
+}
+
+void Billboard_Model::NamesThePictureOf(Handle<Node> model) {
+    PATCHABLE(Billboard_Model::NamesThePictureOf, model);
+    m_picture = model;
+}
+
+std::optional<Rect> Billboard_Model::PictureRect(const View& view) const {
+    PATCHABLE(Billboard_Model::PictureRect, view);
+    if (!m_picture || !m_picture->IsActiveInWorld()) return std::nullopt;
+    // A box round the spheres in the world: a skin's own bounds take in all that its clips may reach, far more than
+    // an egg that sways where it lies, so its bones' bounds are taken as they are posed.
+    Vec3 low(std::numeric_limits<float>::max());
+    Vec3 high = -low;
+    const auto take = [&](const BoundingSphere& sphere) {
+        low = glm::min(low, sphere.center - Vec3(sphere.radius));
+        high = glm::max(high, sphere.center + Vec3(sphere.radius));
+    };
+    m_picture->ForEachComponentInTree<Renderer>(Node::Inactive::Skip, [&](const Renderer& renderer) {
+        if (!renderer.IsEnabled()) return;
+        const auto* skin = ClassCast<SkinnedMeshRenderer>(renderer);
+        if (!skin) {
+            if (const std::optional<BoundingSphere> bounds = renderer.WorldBounds()) take(*bounds);
+            return;
+        }
+        if (!skin->mesh) return;
+        const std::vector<std::optional<BoundingSphere>>& bounds = skin->mesh->BoneBounds();
+        for (size_t index = 0; index < bounds.size() && index < skin->bones.size(); ++index) {
+            const Node* bone = skin->bones[index].Get();
+            if (bounds[index] && bone)
+                take(bounds[index]->Transformed(bone->WorldMatrix() * skin->mesh->bindPoses[index]));
+        }
+    });
+    if (!(low.x <= high.x)) return std::nullopt;
+    Vec2 lowest(std::numeric_limits<float>::max());
+    Vec2 highest = -lowest;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
+        const Vec4 clip = view.toClip * Vec4(at, 1);
+        // A picture partly behind the camera lies round it, in nobody's way in particular.
+        if (clip.w <= 0) return std::nullopt;
+        const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * view.pixels;
+        lowest = glm::min(lowest, pixel);
+        highest = glm::max(highest, pixel);
+    }
+    if (!(lowest.x < highest.x && lowest.y < highest.y)) return std::nullopt;
+    return Rect::FromCorners(lowest, highest);
+}
+
+void Billboard_Model::Hide() {
+    PATCHABLE(Billboard_Model::Hide);
+    m_picture = nullptr;
+    Billboard::Hide();
 }
 
 }  // namespace Modules::UI

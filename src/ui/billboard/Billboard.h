@@ -112,10 +112,19 @@ class Billboard_Model final : public Billboard {
 
     /// The text is shown exactly as it is written, since players name their pets.
     void Show(const std::string& text);
+    /// What lies about a scene, as an egg or a chest, whose picture the plates of the others keep clear of where they
+    /// can: a chest's plate lay over an egg behind it. Until it is recycled; a pet, which walks with its player, has
+    /// none.
+    void NamesThePictureOf(Handle<Node> model);
+    /// The pixels round where that view draws the model that it names, within the bounds of its meshes and of what
+    /// each bone of its skins moves; none without one, or while it draws nothing there.
+    std::optional<Rect> PictureRect(const View& view) const;
+    void Hide() override;
 
 private:
     Bound<Label> labModelName;
     FIELDS(labModelName)
+    Handle<const Node> m_picture;
 };
 
 }  // namespace Modules::UI

@@ -235,6 +235,10 @@ void UIBillboardManager::LayApart() {
                 (isAside || (measureAgain && cover->Meets(Grown(placing->rect, kMarginToStay))));
             const std::optional<PlayerRankBillboard::AvatarRects> avatar =
                 ofTheHall ? ofTheHall->AvatarRect(view) : std::nullopt;
+            const std::optional<Rect> picture =
+                standsClearOfTheInterface && plate->GetClass().IsA(Billboard_Model::StaticClass())
+                    ? static_cast<Billboard_Model*>(plate)->PictureRect(view)
+                    : std::nullopt;
             inView.push_back({.plate = plate,
                               .placing = *placing,
                               .distance = glm::distance(camera->GetNode().Position(), node.Position()) +
@@ -251,7 +255,8 @@ void UIBillboardManager::LayApart() {
                               .isMeasured = measureAgain,
                               .meetsTheInterface = meetsTheInterface,
                               .isCutByTheScreen = standsClearOfTheInterface && !ofTheHall &&
-                                                  !Contains(Rect::FromCorners({0, 0}, view.pixels), placing->rect)});
+                                                  !Contains(Rect::FromCorners({0, 0}, view.pixels), placing->rect),
+                              .picture = picture});
         } else {
             plate->StandWhereItHangs();
         }
@@ -293,6 +298,18 @@ void UIBillboardManager::LayApart() {
             ++farther.nearerEnd;
         }
     }
+    // The few that name what lies about the scene keep clear of each other's pictures, nearer or farther, which a
+    // plate drawn over the scene would cover: within their reach they count as near one.
+    withPictures.clear();
+    for (Laid* one : nearestFirst) {
+        if (one->picture) withPictures.push_back(one);
+    }
+    for (Laid* one : withPictures) {
+        const Rect mine = reach(*one);
+        one->meetsAPicture = std::ranges::any_of(withPictures, [&](const Laid* other) {
+            return other != one && ShareMoreThanAnEdge(mine, *other->picture);
+        });
+    }
     // Each plate's nearer ones in a run of their own, counted out rather than sorted.
     size_t end = 0;
     for (Laid* one : nearestFirst) {
@@ -302,7 +319,9 @@ void UIBillboardManager::LayApart() {
     nearer.resize(end);
     for (const auto& [farther, other] : near) nearer[farther->nearerEnd++] = other;
     std::erase_if(nearestFirst, [](Laid* one) {
-        if (one->isNearAnother || one->ofTheHall || one->meetsTheInterface || one->isCutByTheScreen) return false;
+        if (one->isNearAnother || one->ofTheHall || one->meetsTheInterface || one->isCutByTheScreen ||
+            one->meetsAPicture)
+            return false;
         one->plate->StandWhereItHangs();
         return true;
     });
@@ -343,6 +362,13 @@ void UIBillboardManager::LayApart() {
             if (inTheWay.size() > plates) {
                 size += roomKept;
                 farthest += roomKept;
+            }
+        }
+        // The pictures of what the others name, where it can keep clear of them as well.
+        const size_t clearOfThePictures = inTheWay.size();
+        if (one->meetsAPicture) {
+            for (const Laid* other : withPictures) {
+                if (other != one) take(other->picture);
             }
         }
         // The leaders in front of its own, by where they stand rather than by the order in which the plates are laid,
@@ -420,6 +446,7 @@ void UIBillboardManager::LayApart() {
                 const OwnPoint* point;
                 Vec2 reach{0};
             } looks[] = {{all, point},
+                         {one->meetsAPicture ? all.first(clearOfThePictures) : all, point},
                          {all.first(clearOfTheHeads), point},
                          {all.first(clearOfTheFaces), point},
                          {all.first(clearOfTheFaces), point, asFarAsItsOwn},

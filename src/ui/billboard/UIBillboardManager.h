@@ -134,6 +134,10 @@ private:
         bool meetsTheInterface = false;
         /// Out of a round, one that the screen's edge cuts comes onto the screen within its reach.
         bool isCutByTheScreen = false;
+        /// Where what it names is drawn, for one over something that lies about the scene, as an egg or a chest: the
+        /// others of those keep clear of it where they can.
+        std::optional<Rect> picture;
+        bool meetsAPicture = false;
         /// Once it is laid, where it stands.
         std::optional<Rect> stands;
         /// Its place from the nearest, and the run of `nearer` that holds the nearer plates that it is paired with.
@@ -149,6 +153,7 @@ private:
     std::vector<Laid*> nearer;
     std::vector<Laid*> nearestFirst;
     std::vector<Rect> inTheWay;
+    std::vector<Laid*> withPictures;
     Laying laying;
     std::vector<Vec2> otherPoints;
     std::deque<Handle<Billboard_Player>> queuePlayer;

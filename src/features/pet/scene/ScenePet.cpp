@@ -67,6 +67,7 @@ void ScenePet::CollectPointData::LoadPointModel(Node& chest, Found<const Item_t_
     modelBillBoard = AppInterface::UIModule->BillboardManager()->GetModelBillboard(model);
     if (modelBillBoard) {
         modelBillBoard->FollowPos().offsetPos.y = kPlateHeight;
+        modelBillBoard->NamesThePictureOf(model);
         modelBillBoard->Show(row ? row->f_Name() : std::string());
     }
     if (const Handle<ClipPlayer> clips = chest.GetComponent<ClipPlayer>()) clips->Play("idle");
