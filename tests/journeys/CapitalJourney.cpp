@@ -17,7 +17,11 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Frame.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectMath.h"
+#include "engine/ui/UiRoot.h"
 #include "engine/ui/pointer/HitArea.h"
 #include "features/attainment/AttainmentEvents.h"
 #include "features/attainment/ClientAttainment.h"
@@ -50,10 +54,13 @@
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Guide.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/PlatesOverInterface.h"
 #include "tests/journeys/harness/ReadyMadeRole.h"
 #include "tests/journeys/harness/SandboxProcess.h"
+#include "tests/journeys/harness/Sight.h"
 #include "ui/UIModule.h"
 #include "ui/billboard/Billboard_Player.h"
+#include "ui/billboard/InterfaceCover.h"
 #include "ui/billboard/UIBillboardManager.h"
 #include "ui/window/UIManager.h"
 
@@ -852,3 +859,125 @@ TEST_F(Journey, APlayerIsInOneCoupleAtMost) {
     StepSeconds(1);
     EXPECT_EQ(Couples(), (Pairs{{a, b}}));
 }
+
+namespace Modules {
+namespace {
+
+using Testing::FindNodes;
+using Testing::Language;
+using Testing::ScreenRect;
+using Testing::SeenPlateRect;
+
+/// Where a stroller's plate could stand, within its reach of where it hangs, plainly clear of the interface, with the
+/// room that a plate keeps from it, and of the other plates seen: looked for on a grid within its breadth across and
+/// twice its height along, by the fewest pixels; none where no such place is on the screen.
+std::optional<float> ClearPlaceWithinReach(const Rect& hangs, const std::vector<Rect>& interface,
+                                           const std::vector<Rect>& plates) {
+    constexpr float kRoom = 12;
+    constexpr float kPlainly = 4;
+    constexpr float kGrid = 2;
+    const float room = kRoom * UiRoot::PixelsPerUnit() + kPlainly;
+    const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
+    const auto meets = [](const Rect& one, const Rect& other, float apart) {
+        const Vec2 shared = glm::min(one.Max(), other.Max()) - glm::max(one.Min(), other.Min());
+        return shared.x > -apart && shared.y > -apart;
+    };
+    std::optional<float> nearest;
+    const Vec2 reach = Vec2(1, 2) * hangs.Size();
+    for (float x = -reach.x; x <= reach.x; x += kGrid) {
+        for (float y = -reach.y; y <= reach.y; y += kGrid) {
+            const Rect there{hangs.x + x, hangs.y + y, hangs.width, hangs.height};
+            if (!Contains(screen, there)) continue;
+            if (std::ranges::any_of(interface, [&](const Rect& one) { return meets(there, one, room); })) continue;
+            if (std::ranges::any_of(plates, [&](const Rect& one) { return meets(there, one, kPlainly); })) continue;
+            const float length = glm::length(Vec2(x, y));
+            if (!nearest || length < *nearest) nearest = length;
+        }
+    }
+    return nearest;
+}
+
+// The strollers of the capital walk under the Group Buy and Celebration buttons at the top of the main screen, and
+// their plates there fade. A plate that would touch the interface stands clear of it within its reach, and fades only
+// where no clear place lies near: far across the square a stroller's plate is some 20 to 32 px wide, and the buttons
+// with their captions and count-downs are wider than its reach. Turned about the square for two minutes, in either
+// language, no plate hung under those buttons faded where a place plainly clear of the interface and of the other
+// plates lay within its reach.
+TEST_F(Journey, StrollersPlatesUnderTheTopButtonsFadeOnlyWhereNoClearPlaceIsNear) {
+    for (const Language language : {Language::English, Language::Chinese}) {
+        SCOPED_TRACE(language == Language::English ? "en" : "zh");
+        ChooseLanguage(language);
+        LogIn();
+        Arrive(*this);
+        std::vector<std::string> found;
+        size_t underTheButtons = 0;
+        std::map<uint32_t, int> fadedBeside;
+        for (int moment = 0; moment < 480; ++moment) {
+            StepSeconds(0.25);
+            if (moment % 20 == 19) Drag("cameraCtrlObj", {60, 0});
+            std::vector<Rect> buttons;
+            for (const char* path : {"42_hud_group_buy", "41_hud_celebration"}) {
+                for (const Node* button : FindNodes(path))
+                    button->ForEachComponentInTree<Frame>(
+                        Node::Inactive::Skip, [&](const Frame& frame) { buttons.push_back(ScreenRect(frame)); });
+            }
+            InterfaceCover cover;
+            cover.Gather(*World::Current().Find("UIRoot/Panel"));
+            std::vector<Rect> interface;
+            cover.TakeWithin(Rect::FromCorners({0, 0}, Screen::Size()), interface);
+            const Camera& eye = *Scene().SceneCamera();
+            for (const auto& player : Clients().CRoom().CurrRoomData().AllPlayer()) {
+                const Handle<Billboard_Player> plate =
+                    AppInterface::UIModule->BillboardManager()->FindPlayerBillboard(player->m_nRoleID);
+                if (player->m_nRoleID == Scene().SelfRoleID() || !plate || !plate->GetNode().IsActiveInWorld())
+                    continue;
+                // Where its texts would be seen standing where it hangs, in sight or not.
+                Vec2 low(std::numeric_limits<float>::max());
+                Vec2 high = -low;
+                const Vec3 aside = eye.WorldToScreen(plate->GetNode().FindDescendant("drawn")->Position()) -
+                                   eye.WorldToScreen(plate->GetNode().Position());
+                for (const Label* label : plate->GetNode().GetComponentsInTree<Label>()) {
+                    for (const CharacterBox& box : label->CharacterBoxes()) {
+                        for (const Vec2 corner : {box.rect.Min(), box.rect.Max()}) {
+                            const Vec3 pixel = eye.WorldToScreen(label->GetNode().ToWorld(Vec3(corner, 0))) - aside;
+                            if (pixel.z <= 0) continue;
+                            low = glm::min(low, Vec2(pixel));
+                            high = glm::max(high, Vec2(pixel));
+                        }
+                    }
+                }
+                if (!(low.x < high.x && low.y < high.y)) continue;
+                const Rect hangs = Rect::FromCorners(low, high);
+                if (!Contains(Rect::FromCorners({0, 0}, Screen::Size()), hangs) ||
+                    std::ranges::none_of(buttons, [&](const Rect& button) { return button.Overlaps(hangs); }))
+                    continue;
+                ++underTheButtons;
+                // Given way, rather than on its way across to a new place, which it fades to 0.05 for.
+                const Label& name = *plate->GetNode().FindDescendant("lbl_Name")->GetComponent<Label>();
+                if (name.FinalAlpha() > 0.01f) continue;
+                std::vector<Rect> plates;
+                for (const auto& other : Clients().CRoom().CurrRoomData().AllPlayer()) {
+                    const Handle<Billboard_Player> its =
+                        AppInterface::UIModule->BillboardManager()->FindPlayerBillboard(other->m_nRoleID);
+                    if (other == player || !its) continue;
+                    if (const std::optional<Rect> seen = SeenPlateRect(its->GetNode())) plates.push_back(*seen);
+                }
+                // Only one still faded so at the next look: a crowd's plates are looked at in turns, and the place
+                // may have come clear since.
+                const std::optional<float> clear = ClearPlaceWithinReach(hangs, interface, plates);
+                if (!clear) continue;
+                const auto before = fadedBeside.find(player->m_nRoleID);
+                const bool isStill = before != fadedBeside.end() && before->second == moment - 1;
+                fadedBeside[player->m_nRoleID] = moment;
+                if (isStill)
+                    found.push_back(fmt::format("'{}', {:.0f}x{:.0f} px, faded with a clear place {:.0f} px away",
+                                                name.PlainText(), hangs.width, hangs.height, *clear));
+            }
+        }
+        EXPECT_GT(underTheButtons, 0u) << "no stroller came under the buttons";
+        EXPECT_THAT(found, testing::IsEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace Modules
