@@ -1,15 +1,19 @@
 #include "commons/items/ClientItem.h"
 #include "commons/player/ClientPlayer.h"
 #include "commons/player/RoleInfoData.h"
+#include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "core/module/LocalRole.h"
 #include "engine/base/Utf8.h"
+#include "engine/render/Camera.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Frame.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/UiRoot.h"
 #include "features/party/ClientParty.h"
 #include "features/party/PartyMessages.h"
+#include "features/party/ui/UI_Cell_GiftTips.h"
 #include "features/party/ui/UI_GiftNotify.h"
 #include "features/party/ui/UI_Party_SendGift.h"
 #include "features/room/ClientRoom.h"
@@ -19,7 +23,11 @@
 #include "tests/journeys/harness/Duet.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/PlatesOverInterface.h"
 #include "tests/journeys/harness/Sight.h"
+#include "ui/UIModule.h"
+#include "ui/billboard/Billboard_Player.h"
+#include "ui/billboard/UIBillboardManager.h"
 #include "ui/window/UIManager.h"
 
 namespace {
@@ -79,6 +87,39 @@ void ExpectTheLineClearOfTheRoomsControls(const Player& player, std::string_view
         EXPECT_FALSE(text.Overlaps(ScreenRect(*control->GetComponent<Engine::Frame>())))
             << tip << " runs into " << control->Path();
     }
+}
+
+/// A gift's line stands by the head of the player who got it, where her plate hangs, rather than down at her legs:
+/// over her plate, or beside her head no lower than a line under the plate, reaching her plate's middle across, and
+/// clear of the plate itself.
+void ExpectTheLineByTheReceiversHead(const Player& player, std::string_view tip, uint32_t receiver) {
+    const Engine::Rect text =
+        *TextRect(*player.Find(fmt::format("giftEffectRoot/{}/lblContent", tip)).GetComponent<Engine::Label>());
+    const Handle<Modules::UI::Billboard_Player> plate =
+        Modules::AppInterface::UIModule->BillboardManager()->FindPlayerBillboard(receiver);
+    ASSERT_TRUE(plate) << "she has a plate";
+    // Where its texts are drawn, through the camera that it faces.
+    const Engine::Camera& eye = *plate->FacedCamera();
+    Engine::Vec2 low(std::numeric_limits<float>::max());
+    Engine::Vec2 high = -low;
+    for (const Engine::Label* label : plate->GetNode().GetComponentsInTree<Engine::Label>()) {
+        for (const Engine::CharacterBox& box : label->CharacterBoxes()) {
+            for (const Engine::Vec2 corner : {box.rect.Min(), box.rect.Max()}) {
+                const Engine::Vec3 pixel = eye.WorldToScreen(label->GetNode().ToWorld(Engine::Vec3(corner, 0)));
+                low = glm::min(low, Engine::Vec2(pixel));
+                high = glm::max(high, Engine::Vec2(pixel));
+            }
+        }
+    }
+    ASSERT_TRUE(low.x < high.x) << "her plate shows her name";
+    const std::optional<Engine::Rect> seen = Engine::Rect::FromCorners(low, high);
+    const float line = Modules::UI::UI_Cell_GiftTips::kLineHeight * Engine::UiRoot::PixelsPerUnit();
+    EXPECT_GE(text.Center().y, seen->y - line) << tip << " stands well below her plate, by her legs";
+    EXPECT_LE(text.y, seen->Max().y + 3 * line) << tip << " stands far over her";
+    const float middle = seen->Center().x;
+    const float apart = std::max({0.0f, text.x - middle, middle - text.Max().x});
+    EXPECT_LE(apart, seen->width / 2 + line) << tip << " stands aside from her, " << apart << " px from her middle";
+    EXPECT_FALSE(text.Overlaps(*seen)) << tip << " lies over her plate";
 }
 
 void WaitForParty(Testing::Player& player) {
@@ -141,6 +182,57 @@ TEST_F(Journey, PartyGiftBannerNamesTheRoomInFull) {
         EXPECT_LE(TextRect(*Find("ui_gift_notify/lblRoomNumb").GetComponent<Engine::Label>())->Max().x, banner.Max().x);
         Shot(language == Language::English ? "en" : "zh");
     }
+}
+
+/// The player opens a party room of her own, in which she stands on the floor, and three gifts are sent to her one
+/// after another: each line floats up from by her head, clear of the room's controls and of her plate.
+void GiftsToTheHost(Journey& journey) {
+    journey.LogIn();
+    journey.Tap("01_hud_menu_room");
+    journey.WaitFor("ui_choose_room");
+    journey.TapText(Engine::Localize("派对房间"));
+    journey.Tap("ui_choose_room/btnCreateRoom");
+    journey.WaitFor("ui_create_party_room");
+    journey.Tap("ui_create_party_room/btnCreate");
+    WaitForParty(journey);
+    const uint32_t self = Modules::LocalRole::RoleID();
+    journey.WaitUntil(
+        [&] { return bool(Modules::AppInterface::UIModule->BillboardManager()->FindPlayerBillboard(self)); });
+    journey.WaitUntil([] { return !IsShown("ui_message_marquee/root"); }, 40);
+    for (int gift = 0; gift < 3; ++gift) {
+        journey.sandbox.Run([self](Sandbox::Game& game) {
+            PlayerBaseInfo from, to;
+            from.m_nRoleID = 20001;
+            from.m_strRoleName = "Sunny Wren";
+            to.m_nRoleID = self;
+            to.m_strRoleName = game.GetStore().FindRole(self)->name;
+            for (const auto& session : game.Players())
+                session->Send<GameMsg_S2C_SyncSendRewardGift>(from, to, kBalloon, uint16_t{2}, 100u);
+        });
+        journey.WaitUntil([&] { return IsShown(fmt::format("giftEffectRoot/giftTip{}", gift)); });
+        journey.StepSeconds(0.8);
+        for (int shown = 0; shown <= gift; ++shown) {
+            const std::string tip = fmt::format("giftTip{}", shown);
+            SCOPED_TRACE(tip);
+            ExpectTheIconInItsGap(journey, tip);
+            ExpectTheLineClearOfTheRoomsControls(journey, tip);
+            ExpectTheLineByTheReceiversHead(journey, tip, self);
+        }
+    }
+    EXPECT_THAT(PlatesOverInterface(), testing::IsEmpty());
+}
+
+// A gift sent to the host of a party room, who stands on its floor, floats up from by her head, where her plate hangs:
+// its line stood down by her legs. In English, and in Chinese below.
+TEST_F(Journey, PartyGiftLineRisesFromByTheReceiversHead) {
+    GiftsToTheHost(*this);
+    Shot("en");
+}
+
+TEST_F(Journey, PartyGiftLineRisesFromByTheReceiversHeadInChinese) {
+    ChooseLanguage(Language::Chinese);
+    GiftsToTheHost(*this);
+    Shot("zh");
 }
 
 uint32_t Gems() {
@@ -268,6 +360,7 @@ TEST_F(Journey, PartyGifts) {
         StepSeconds(0.8);
         ExpectTheIconInItsGap(*this, "giftTip0");
         ExpectTheLineClearOfTheRoomsControls(*this, "giftTip0");
+        ExpectTheLineByTheReceiversHead(*this, "giftTip0", host);
         Shot(duet.IsFirst() ? "effect-host" : "effect-guest");
     });
 

@@ -89,6 +89,14 @@ Handle<Camera> Billboard::FacedCamera() const {
     return nullptr;
 }
 
+std::optional<Rect> Billboard::HangingRect(const View& view) const {
+    PATCHABLE(Billboard::HangingRect, view);
+    const std::optional<Rect> drawnRect = DrawnRect(view);
+    if (!drawnRect || m_aside == Vec2(0) || !m_measured) return drawnRect;
+    const Placing placing{.toClip = view.toClip * drawn->GetNode().Parent()->WorldMatrix(), .pixels = view.pixels};
+    return RectAside(placing, Vec2(0));
+}
+
 std::optional<Rect> Billboard::DrawnRect(const View& view) const {
     PATCHABLE(Billboard::DrawnRect, view);
     if (!GetNode().IsActiveInWorld()) return std::nullopt;

@@ -38,6 +38,9 @@ class Billboard : public Component {
     /// The pixels, from the screen's bottom left corner, round what the plate draws as that view shows it, however
     /// far it has given way, and as it was last measured; none while it draws nothing there.
     std::optional<Rect> DrawnRect(const View& view) const;
+    /// The same standing where it hangs, however far it stands aside: what the interface places by a player's plate
+    /// follows where it hangs, so that the plate, standing clear of it, does not push it along.
+    std::optional<Rect> HangingRect(const View& view) const;
     /// Fades the plate out while it is in the way, or on its way across to where it stands, and back in once it is
     /// neither.
     void GiveWay(bool isInTheWay);

@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,15 @@ private:
     void EndEffect();
     void ShowTip(const GiftTips& gift);
     void HideOldTips();
+    void OnLateUpdate() override;
+    /// The lines stand by the head of the player who got the newest gift, and rise from there: over her plate, or
+    /// beside her head, whichever place is clear of the interface first, looked at again at each check; where she is
+    /// not on the screen, or none is clear, they stand where the layout puts them.
+    void PlaceTips();
+    void ChooseTipsPlace();
+    /// Where the lines would stand, by the plate of the receiver: the pixels that the shown lines take up, from the
+    /// screen's bottom left corner. None where she has no plate on the screen.
+    std::optional<Rect> TipsPlace(int place) const;
 
     std::deque<GiftTips> queueEffectGift;
     /// A loader stays for the component's life, so that each effect is read once.
@@ -71,6 +81,11 @@ private:
     size_t m_nextTip = 0;
     /// Game seconds at which each tip line goes.
     std::vector<double> m_tipEnds;
+    /// Who got the newest gift, and where the layout puts the lines.
+    uint32_t m_receiver = 0;
+    Vec3 m_tipsHome{0};
+    /// Which of the places by her head the lines stand in; none, where the layout puts them.
+    std::optional<int> m_tipsPlace;
 
     Bound<Picture> txEffect;
     Bound<Node> giftTipsRoot;
