@@ -860,6 +860,23 @@ TEST_F(Journey, APlayerIsInOneCoupleAtMost) {
     EXPECT_EQ(Couples(), (Pairs{{a, b}}));
 }
 
+// The ground keeps the orbit camera above it: looked up at from as low as the camera goes, the plaza is seen from
+// above, not from under its paving.
+TEST_F(Journey, TheOrbitCameraStaysAboveTheGround) {
+    LogIn();
+    WaitUntil([] { return Scene().IsLoadComplete() && Scene().CameraCtrl(); });
+    SceneCameraController& orbit = *Scene().CameraCtrl();
+    for (int drag = 0; drag < 4 && orbit.MouseY() > SceneCameraController::MinAngleY; ++drag) {
+        Drag("cameraCtrlObj", {0, 150});
+        if (orbit.MouseY() > 10) Drag("cameraCtrlObj", {0, -300});
+    }
+    ASSERT_FLOAT_EQ(orbit.MouseY(), SceneCameraController::MinAngleY);
+    StepSeconds(2);
+    const Vec3 camera = orbit.CameraTrans->Position();
+    EXPECT_GT(camera.y, 0.05f) << "the camera stands under the plaza";
+    EXPECT_LT(glm::distance(camera, orbit.TargetTrans->Position()), SceneCameraController::DefaultDistance - 1);
+}
+
 namespace Modules {
 namespace {
 
