@@ -56,92 +56,156 @@ void Between(float size, float reach, std::vector<float>& into) {
     }
 }
 
-/// A shift, with its place among those found, which breaks a tie of costs as it was found.
-struct Shift {
-    float cost = 0;
-    size_t found = 0;
-    Vec2 shift{0};
-    /// Between the edges, where nothing leaves it the gap: it is looked at with the gap round it.
-    bool isBetweenTheEdges = false;
+/// The places looked at: each shift across with each along. Whether a plate so shifted meets a rectangle in its way, or
+/// lies within the screen, is a matter of each axis on its own, so each shift along one axis is measured once against
+/// everything in the way, and a place is looked at by putting its two shifts together: a plate in the thick of a crowd
+/// looks at some two hundred places against some tens of rectangles.
+class Places {
+public:
+    Places(const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen, Vec2 reach, size_t placesFrom,
+           bool isBetweenTheEdges);
+
+    /// The cheapest place clear within `nearer`, else the cheapest clear of all; of two as cheap, the one found first.
+    std::optional<Vec2> Clear(Vec2 nearer, const OwnPoint* point) const;
+    /// Of the places where it may stand, the one where the least of it is covered, then the cheapest, then the one
+    /// found first; none moves it where it may stand nowhere.
+    Vec2 LeastCovered(const OwnPoint* point) const;
+
+private:
+    /// Along one axis: each shift, whether the plate so shifted lies within the screen, and how far it shares that
+    /// axis with each rectangle in the way, as it is and with the gap round it.
+    struct Axis {
+        std::vector<float> shifts;
+        size_t edges = 0;
+        std::vector<char> inside;
+        std::vector<float> shared;
+        std::vector<float> sharedApart;
+        std::vector<uint64_t> meets;
+        std::vector<uint64_t> meetsApart;
+    };
+    void Measure(Axis& axis, float low, float size, int axisIndex, float screenLow, float screenHigh) const;
+    static float CostOf(Vec2 shift) { return kAcrossWeight * kAcrossWeight * shift.x * shift.x + shift.y * shift.y; }
+    bool IsBetween(size_t i, size_t j) const { return i >= m_across.edges || j >= m_along.edges; }
+    bool Meets(size_t i, size_t j) const;
+    Rect Moved(Vec2 shift) const { return Shifted(m_plate, shift); }
+
+    Rect m_plate;
+    std::span<const Rect> m_inTheWay;
+    size_t m_words = 0;
+    // Plates are laid anew in the frames of a round, which allocate nothing once they run: the lists keep their memory
+    // from one plate to the next.
+    static thread_local Axis m_across;
+    static thread_local Axis m_along;
 };
 
-float Covered(const Rect& plate, std::span<const Rect> inTheWay) {
-    float covered = 0;
-    for (const Rect& other : inTheWay) {
-        if (!ShareMoreThanAnEdge(plate, other)) continue;
-        const Vec2 shared = glm::min(plate.Max(), other.Max()) - glm::max(plate.Min(), other.Min());
-        covered += shared.x * shared.y;
+thread_local Places::Axis Places::m_across;
+thread_local Places::Axis Places::m_along;
+
+Places::Places(const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen, Vec2 reach, size_t placesFrom,
+               bool isBetweenTheEdges)
+    : m_plate(plate), m_inTheWay(inTheWay), m_words((inTheWay.size() + 63) / 64) {
+    thread_local std::vector<Rect> nearest;
+    const std::span<const Rect> nearer = Nearest(plate, inTheWay, placesFrom, nearest);
+    Candidates(plate.x, plate.Max().x, nearer, 0, screen, reach.x, m_across.shifts);
+    Candidates(plate.y, plate.Max().y, nearer, 1, screen, reach.y, m_along.shifts);
+    m_across.edges = m_across.shifts.size();
+    m_along.edges = m_along.shifts.size();
+    if (isBetweenTheEdges) {
+        Between(plate.width, reach.x, m_across.shifts);
+        Between(plate.height, reach.y, m_along.shifts);
     }
-    return covered;
+    Measure(m_across, plate.x, plate.width, 0, screen.x, screen.Max().x);
+    Measure(m_along, plate.y, plate.height, 1, screen.y, screen.Max().y);
 }
 
-// Plates are laid anew in the frames of a round, which allocate nothing once they run: the lists keep their memory from
-// one plate to the next.
-std::span<const Shift> Shifts(const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen, Vec2 reach,
-                              size_t placesFrom, bool isBetweenTheEdges) {
-    thread_local std::vector<Rect> nearest;
-    thread_local std::vector<float> across;
-    thread_local std::vector<float> along;
-    thread_local std::vector<Shift> shifts;
-    const std::span<const Rect> nearer = Nearest(plate, inTheWay, placesFrom, nearest);
-    Candidates(plate.x, plate.Max().x, nearer, 0, screen, reach.x, across);
-    Candidates(plate.y, plate.Max().y, nearer, 1, screen, reach.y, along);
-    const size_t edgesAcross = across.size();
-    const size_t edgesAlong = along.size();
-    if (isBetweenTheEdges) {
-        Between(plate.width, reach.x, across);
-        Between(plate.height, reach.y, along);
-    }
-    shifts.clear();
-    for (size_t i = 0; i < across.size(); ++i) {
-        for (size_t j = 0; j < along.size(); ++j) {
-            const Vec2 shift(across[i], along[j]);
-            shifts.push_back({kAcrossWeight * kAcrossWeight * shift.x * shift.x + shift.y * shift.y, shifts.size(),
-                              shift, i >= edgesAcross || j >= edgesAlong});
+// As a rectangle shares more than an edge with another, and as a plate lies inside the screen, one axis at a time.
+void Places::Measure(Axis& axis, float low, float size, int axisIndex, float screenLow, float screenHigh) const {
+    const size_t count = axis.shifts.size();
+    const size_t rects = m_inTheWay.size();
+    axis.inside.assign(count, 0);
+    axis.shared.resize(count * rects);
+    axis.sharedApart.resize(count * rects);
+    axis.meets.assign(count * m_words, 0);
+    axis.meetsApart.assign(count * m_words, 0);
+    for (size_t i = 0; i < count; ++i) {
+        const float from = low + axis.shifts[i];
+        const float to = from + size;
+        const float fromApart = from - kPlateGap;
+        const float toApart = fromApart + (size + 2 * kPlateGap);
+        axis.inside[i] = from >= screenLow && to <= screenHigh;
+        for (size_t k = 0; k < rects; ++k) {
+            const float otherLow = m_inTheWay[k].Min()[axisIndex];
+            const float otherHigh = m_inTheWay[k].Max()[axisIndex];
+            const float shared = std::min(to, otherHigh) - std::max(from, otherLow);
+            const float sharedApart = std::min(toApart, otherHigh) - std::max(fromApart, otherLow);
+            axis.shared[i * rects + k] = shared;
+            axis.sharedApart[i * rects + k] = sharedApart;
+            axis.meets[i * m_words + k / 64] |= uint64_t(shared > kTouching) << (k % 64);
+            axis.meetsApart[i * m_words + k / 64] |= uint64_t(sharedApart > kTouching) << (k % 64);
         }
     }
-    // Mostly the first, where it hangs, is clear.
-    std::ranges::sort(shifts, [](const Shift& one, const Shift& other) {
-        return one.cost < other.cost || (one.cost == other.cost && one.found < other.found);
-    });
-    return shifts;
 }
 
-bool IsClear(const Rect& plate, const Shift& one, std::span<const Rect> inTheWay, const Rect& screen,
-             const OwnPoint* point) {
-    const Rect moved = Shifted(plate, one.shift);
-    const Rect apart = one.isBetweenTheEdges ? Rect{moved.x - kPlateGap, moved.y - kPlateGap,
-                                                    moved.width + 2 * kPlateGap, moved.height + 2 * kPlateGap}
-                                             : moved;
-    return MayStand(moved, screen, point) &&
-           std::ranges::none_of(inTheWay, [&apart](const Rect& other) { return ShareMoreThanAnEdge(apart, other); });
-}
-
-/// The cheapest clear within `nearer`, else the cheapest clear of all.
-std::optional<Vec2> Clear(std::span<const Shift> shifts, const Rect& plate, std::span<const Rect> inTheWay,
-                          const Rect& screen, Vec2 nearer, const OwnPoint* point) {
-    std::optional<Vec2> farther;
-    for (const Shift& one : shifts) {
-        const bool isNear = glm::all(glm::lessThanEqual(glm::abs(one.shift), nearer + kPlateGap));
-        // Once one farther is clear, only a nearer one, cheaper or not, takes its place.
-        if ((farther && !isNear) || !IsClear(plate, one, inTheWay, screen, point)) continue;
-        if (isNear) return one.shift;
-        farther = one.shift;
+bool Places::Meets(size_t i, size_t j) const {
+    const bool isApart = IsBetween(i, j);
+    const uint64_t* across = (isApart ? m_across.meetsApart : m_across.meets).data() + i * m_words;
+    const uint64_t* along = (isApart ? m_along.meetsApart : m_along.meets).data() + j * m_words;
+    for (size_t word = 0; word < m_words; ++word) {
+        if (across[word] & along[word]) return true;
     }
-    return farther;
+    return false;
 }
 
-Vec2 LeastCovered(std::span<const Shift> shifts, const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen,
-                  const OwnPoint* point) {
+std::optional<Vec2> Places::Clear(Vec2 nearer, const OwnPoint* point) const {
+    // By cost, then by the order in which they were found: across, and along within each across.
+    struct Best {
+        float cost = std::numeric_limits<float>::infinity();
+        Vec2 shift{0};
+        bool isFound = false;
+    } near, any;
+    for (size_t i = 0; i < m_across.shifts.size(); ++i) {
+        if (!m_across.inside[i]) continue;
+        for (size_t j = 0; j < m_along.shifts.size(); ++j) {
+            if (!m_along.inside[j]) continue;
+            const Vec2 shift(m_across.shifts[i], m_along.shifts[j]);
+            const float cost = CostOf(shift);
+            const bool isNear = glm::all(glm::lessThanEqual(glm::abs(shift), nearer + kPlateGap));
+            const bool isCheaper = cost < any.cost || !any.isFound;
+            const bool isCheaperNear = isNear && (cost < near.cost || !near.isFound);
+            if (!isCheaper && !isCheaperNear) continue;
+            if (Meets(i, j) || (point && !IsNearestItsOwn(Moved(shift), *point))) continue;
+            if (isCheaper) any = {cost, shift, true};
+            if (isCheaperNear) near = {cost, shift, true};
+        }
+    }
+    if (near.isFound) return near.shift;
+    if (any.isFound) return any.shift;
+    return std::nullopt;
+}
+
+Vec2 Places::LeastCovered(const OwnPoint* point) const {
+    const size_t rects = m_inTheWay.size();
     Vec2 least(0);
     float leastCovered = std::numeric_limits<float>::max();
-    for (const auto& [cost, found, shift, isBetweenTheEdges] : shifts) {
-        const Rect moved = Shifted(plate, shift);
-        if (!MayStand(moved, screen, point)) continue;
-        // Taken in order of cost, so that of two as covered the shorter stays.
-        if (const float covered = Covered(moved, inTheWay); covered < leastCovered) {
-            least = shift;
-            leastCovered = covered;
+    float leastCost = 0;
+    for (size_t i = 0; i < m_across.shifts.size(); ++i) {
+        if (!m_across.inside[i]) continue;
+        const float* across = m_across.shared.data() + i * rects;
+        for (size_t j = 0; j < m_along.shifts.size(); ++j) {
+            if (!m_along.inside[j]) continue;
+            const Vec2 shift(m_across.shifts[i], m_along.shifts[j]);
+            if (point && !IsNearestItsOwn(Moved(shift), *point)) continue;
+            const float* along = m_along.shared.data() + j * rects;
+            float covered = 0;
+            for (size_t k = 0; k < rects; ++k) {
+                if (across[k] > kTouching && along[k] > kTouching) covered += across[k] * along[k];
+            }
+            const float cost = CostOf(shift);
+            if (covered < leastCovered || (covered == leastCovered && cost < leastCost)) {
+                least = shift;
+                leastCovered = covered;
+                leastCost = cost;
+            }
         }
     }
     return least;
@@ -161,9 +225,9 @@ bool IsNearestItsOwn(const Rect& plate, const OwnPoint& point, float nearerBy) {
 
 Look LookForAPlace(const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen, Vec2 nearer, Vec2 reach,
                    size_t placesFrom, bool orLeastCovered, const OwnPoint* point) {
-    const std::span<const Shift> shifts = Shifts(plate, inTheWay, screen, reach, placesFrom, point != nullptr);
-    Look look{.clear = Clear(shifts, plate, inTheWay, screen, nearer, point)};
-    if (!look.clear && orLeastCovered) look.leastCovered = LeastCovered(shifts, plate, inTheWay, screen, point);
+    const Places places(plate, inTheWay, screen, reach, placesFrom, point != nullptr);
+    Look look{.clear = places.Clear(nearer, point)};
+    if (!look.clear && orLeastCovered) look.leastCovered = places.LeastCovered(point);
     return look;
 }
 
@@ -174,8 +238,7 @@ std::optional<Vec2> ClearShift(const Rect& plate, std::span<const Rect> inTheWay
 
 Vec2 LeastCoveredShift(const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen, Vec2 reach,
                        size_t placesFrom, const OwnPoint* point) {
-    return LeastCovered(Shifts(plate, inTheWay, screen, reach, placesFrom, point != nullptr), plate, inTheWay, screen,
-                        point);
+    return Places(plate, inTheWay, screen, reach, placesFrom, point != nullptr).LeastCovered(point);
 }
 
 }  // namespace Modules::UI

@@ -116,6 +116,7 @@ REFLECT(InterfaceCover);
 InterfaceCover::InterfaceCover() {
     PATCHABLE_CONSTRUCTOR(InterfaceCover);
     m_rects.reserve(kRoomForRects);
+    m_runBounds.reserve(kRoomForRects / kRun);
 }
 
 void InterfaceCover::Gather(const Node& root) {
@@ -126,17 +127,47 @@ void InterfaceCover::Gather(const Node& root) {
     const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
     const ToPixels toPixels{glm::inverse(ui->GetNode().WorldMatrix()), UiRoot::PixelsPerUnit(), screen.Center()};
     GatherBelow(root, {.toPixels = &toPixels, .screen = screen, .clip = screen}, m_rects);
+    m_runBounds.clear();
+    for (size_t run = 0; run * kRun < m_rects.size(); ++run) {
+        Bounds bounds{.low = Vec2(std::numeric_limits<float>::max()),
+                      .high = Vec2(std::numeric_limits<float>::lowest())};
+        for (const Rect& rect : Run(run)) {
+            bounds.low = glm::min(bounds.low, rect.Min());
+            bounds.high = glm::max(bounds.high, rect.Max());
+        }
+        m_runBounds.push_back(bounds);
+    }
 }
 
 bool InterfaceCover::Meets(const Rect& rect) const {
     PATCHABLE(InterfaceCover::Meets, rect);
-    return std::ranges::any_of(m_rects, [&rect](const Rect& covered) { return ShareMoreThanAnEdge(rect, covered); });
+    for (size_t run = 0; run < m_runBounds.size(); ++run) {
+        if (m_runBounds[run].Meet(rect) &&
+            std::ranges::any_of(Run(run), [&rect](const Rect& covered) { return ShareMoreThanAnEdge(rect, covered); }))
+            return true;
+    }
+    return false;
 }
 
 void InterfaceCover::TakeWithin(const Rect& area, std::vector<Rect>& into) const {
     PATCHABLE(InterfaceCover::TakeWithin, area, into);
-    std::ranges::copy_if(m_rects, std::back_inserter(into),
-                         [&area](const Rect& covered) { return ShareMoreThanAnEdge(area, covered); });
+    for (size_t run = 0; run < m_runBounds.size(); ++run) {
+        if (!m_runBounds[run].Meet(area)) continue;
+        std::ranges::copy_if(Run(run), std::back_inserter(into),
+                             [&area](const Rect& covered) { return ShareMoreThanAnEdge(area, covered); });
+    }
+}
+
+std::span<const Rect> InterfaceCover::Run(size_t run) const {
+    return std::span(m_rects).subspan(run * kRun, std::min(kRun, m_rects.size() - run * kRun));
+}
+
+// Whatever shares more than an edge with one of the run's rectangles shares more with its bounds, which hold its
+// corners as they are, not rounded through a size.
+bool InterfaceCover::Bounds::Meet(const Rect& rect) const {
+    const Vec2 from = glm::max(rect.Min(), low);
+    const Vec2 to = glm::min(rect.Max(), high);
+    return to.x - from.x > kTouching && to.y - from.y > kTouching;
 }
 
 bool InterfaceCover::Meet(const Rect& one, const Rect& other) {

@@ -269,6 +269,7 @@ void UIBillboardManager::LayApart() {
         const Vec2 farthest = kFarthestInACrowd * rect.Size() + kPlateGap + (one.meetsTheInterface ? room : 0);
         return Rect::FromCorners(rect.Min() - farthest, rect.Max() + farthest);
     };
+    for (Laid& one : inView) one.reach = reach(one);
     // Nearest first, each knowing its place in that order.
     nearestFirst.clear();
     for (Laid& one : inView) nearestFirst.push_back(&one);
@@ -278,18 +279,20 @@ void UIBillboardManager::LayApart() {
     });
     for (size_t order = 0; order < nearestFirst.size(); ++order) nearestFirst[order]->order = order;
     byLeftEdge.assign(nearestFirst.begin(), nearestFirst.end());
-    std::ranges::sort(byLeftEdge, std::less{}, [&reach](const Laid* one) { return reach(*one).x; });
+    std::ranges::sort(byLeftEdge, std::less{}, [](const Laid* one) { return one->reach.x; });
     near.clear();
     for (size_t i = 0; i < byLeftEdge.size(); ++i) {
         Laid& one = *byLeftEdge[i];
-        const Rect mine = reach(one);
-        for (size_t j = i + 1; j < byLeftEdge.size() && reach(*byLeftEdge[j]).x < mine.Max().x; ++j) {
+        const Rect& mine = one.reach;
+        for (size_t j = i + 1; j < byLeftEdge.size() && byLeftEdge[j]->reach.x < mine.Max().x; ++j) {
             Laid& other = *byLeftEdge[j];
+            // Two whose reaches lie apart, above and below each other, neither meet nor stand in each other's way.
+            if (other.reach.y >= mine.Max().y || mine.y >= other.reach.Max().y) continue;
             // Plates that hang clear of each other cost nothing more, unless one of them stands aside, and so may stand
             // in the other's way.
             if (!ShareMoreThanAnEdge(one.placing.rect, other.placing.rect) &&
                 !(one.isAside && ShareMoreThanAnEdge(mine, other.placing.rect)) &&
-                !(other.isAside && ShareMoreThanAnEdge(one.placing.rect, reach(other))))
+                !(other.isAside && ShareMoreThanAnEdge(one.placing.rect, other.reach)))
                 continue;
             one.isNearAnother = other.isNearAnother = true;
             // Only the farther of the two is laid against the other.
@@ -305,9 +308,8 @@ void UIBillboardManager::LayApart() {
         if (one->picture) withPictures.push_back(one);
     }
     for (Laid* one : withPictures) {
-        const Rect mine = reach(*one);
         one->meetsAPicture = std::ranges::any_of(withPictures, [&](const Laid* other) {
-            return other != one && ShareMoreThanAnEdge(mine, *other->picture);
+            return other != one && ShareMoreThanAnEdge(one->reach, *other->picture);
         });
     }
     // Each plate's nearer ones in a run of their own, counted out rather than sorted.

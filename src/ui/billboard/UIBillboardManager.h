@@ -138,6 +138,8 @@ private:
         /// others of those keep clear of it where they can.
         std::optional<Rect> picture;
         bool meetsAPicture = false;
+        /// As far as it may stand aside, with the gap that it leaves.
+        Rect reach;
         /// Once it is laid, where it stands.
         std::optional<Rect> stands;
         /// Its place from the nearest, and the run of `nearer` that holds the nearer plates that it is paired with.
