@@ -464,6 +464,16 @@ TEST_F(Journey, MallGiftBetweenTwoPlayers) {
         const uint64_t price = UI_ShoppingCartWnd::GiftGems();
         EXPECT_GT(price, 0u);
         WaitForText(fmt::format("{}. Give it?", price));
+        // The gem is read with its amount: they stand on one line, the gem just before the figure.
+        const Label& tip = *Find("ui_shopping_cart/sendTips/labEmojiLabel").GetComponent<Label>();
+        const size_t figure = tip.Text().find(fmt::format("]{}[", price)) + 1;
+        const std::vector<CharacterBox> boxes = tip.CharacterBoxes();
+        const auto box = std::ranges::find(boxes, figure, &CharacterBox::offset);
+        ASSERT_NE(box, boxes.end());
+        const Vec2 gem = tip.GetNode().ToLocal(Find("ui_shopping_cart/sendTips/spSendGem").Position());
+        EXPECT_TRUE(gem.y > box->rect.y && gem.y < box->rect.Max().y) << "the gem and its amount are on two lines";
+        EXPECT_LT(gem.x, box->rect.x);
+        EXPECT_GT(gem.x, box->rect.x - 60);
         Shot("price");
         Tap("ui_shopping_cart/sendTips/btnOk");
         WaitForGone("ui_shopping_cart");

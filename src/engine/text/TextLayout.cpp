@@ -29,11 +29,12 @@ bool StandsAlone(char32_t code) {
     return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFFEF) || code >= 0x1F000;
 }
 
-bool MayBreakBetween(char32_t before, char32_t after) {
+/// `beforeThat` comes before `before`, or is 0 at the start.
+bool MayBreakBetween(char32_t beforeThat, char32_t before, char32_t after) {
     if (IsInvisible(after) || IsOneOf(after, kNeverStartLine) || IsOneOf(before, kNeverEndLine)) return false;
-    // Runs of wide spaces keep room for icons, so they stay in one piece, and with what follows: a currency's icon is
-    // read with its amount.
-    if (before == kWideSpace) return false;
+    // Runs of wide spaces keep room for icons, so they stay in one piece, and with what follows, even past a space
+    // that sets them off from it: a currency's icon is read with its amount.
+    if (before == kWideSpace || (before == U' ' && beforeThat == kWideSpace)) return false;
     return before == U' ' || before == U'-' || StandsAlone(before) || StandsAlone(after);
 }
 
@@ -91,7 +92,8 @@ private:
 
     size_t BreakAtOrBefore(size_t start, size_t end) {
         for (size_t candidate = end; candidate > start; --candidate) {
-            if (MayBreakBetween(m_text[candidate - 1].code, m_text[candidate].code)) return candidate;
+            const char32_t beforeThat = candidate > 1 ? m_text[candidate - 2].code : 0;
+            if (MayBreakBetween(beforeThat, m_text[candidate - 1].code, m_text[candidate].code)) return candidate;
         }
         m_layout.splitsWord = true;
         return std::max(end, start + 1);

@@ -14,8 +14,11 @@ void PlaceIcon(const Label& label, size_t gapOffset, Node& icon, Vec2 offset) {
     const auto gap = std::ranges::lower_bound(boxes, gapOffset, {}, &CharacterBox::offset);
     if (gap == boxes.begin()) return;
 
+    // A gap that begins a line keeps the icon there, by its amount, rather than at the end of the line above.
     const Rect& before = std::prev(gap)->rect;
-    const Vec4 place(Vec2(before.Max().x, before.Center().y) + offset, 0, 1);
+    const bool startsALine = gap != boxes.end() && gap->rect.y != before.y;
+    const Vec2 edge = startsALine ? Vec2(gap->rect.x, gap->rect.Center().y) : Vec2(before.Max().x, before.Center().y);
+    const Vec4 place(edge + offset, 0, 1);
     icon.SetLocalPosition(RelativeMatrix(label.GetNode(), *icon.Parent()).value_or(Mat4(1)) * place);
     icon.SetActive(true);
 }

@@ -124,6 +124,7 @@ TEST_F(Typesetting, BreaksLinesWhereReadersExpect) {
         {"一二三（四）", "一二三|（四）"},
         {"一二三\u3000\u3000四", "一二三|\u3000\u3000四"},
         {"一二\u3000\u3000四五", "一二|\u3000\u3000四五"},
+        {"一二\u3000\u3000 四五", "一二|\u3000\u3000 四|五"},
         {"dance with me", "dance|with me"},
         {"一二dance", "一二|dance"},
         {"[FF0000]一二[-]三四", "一二三四"},
