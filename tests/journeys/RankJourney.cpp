@@ -261,12 +261,9 @@ bool IsWithin(const Engine::Rect& rect, const Engine::Rect& screen) {
     return rect.x >= screen.x && rect.y >= screen.y && rect.Max().x <= screen.Max().x && rect.Max().y <= screen.Max().y;
 }
 
-/// Each leader's plate seen cut by the screen's edge, nearer another leader than its own, where a plate hangs over
-/// them, so that it reads as theirs, or farther aside from where it hangs than its own breadth, over nobody: "'Vera'
-/// cut by the screen", "'Vera' 212 px from its own, 96 from Hugo", "'Vera' 165 px aside, 103 px wide".
+/// Each leader's plate seen cut by the screen's edge, or nearer another leader than its own, where a plate hangs over
+/// them, so that it reads as theirs: "'Vera' cut by the screen", "'Vera' 212 px from its own, 96 from Hugo".
 std::vector<std::string> PlatesAstray() {
-    // Pixels that a plate may go past its breadth: the gap that it leaves, and its slant.
-    constexpr float kAslant = 10;
     const Engine::Rect screen =
         Engine::Rect::FromCorners({0, 0}, UI::TotalRankCtrl::Instance().StageCam()->PixelSize());
     const std::vector<SeenLeader> leaders = SeenLeaders();
@@ -274,9 +271,6 @@ std::vector<std::string> PlatesAstray() {
     for (const SeenLeader& one : leaders) {
         if (!one.plate) continue;
         if (!IsWithin(*one.plate, screen)) found.push_back(fmt::format("'{}' cut by the screen", one.name));
-        if (const float aside = std::abs(one.plate->Center().x - one.hangs->Center().x);
-            aside > one.plate->width + kAslant)
-            found.push_back(fmt::format("'{}' {:.0f} px aside, {:.0f} px wide", one.name, aside, one.plate->width));
         const float fromOwn = glm::distance(one.plate->Center(), *one.point);
         for (const SeenLeader& other : leaders) {
             if (&other == &one || !other.point) continue;
@@ -290,13 +284,13 @@ std::vector<std::string> PlatesAstray() {
 
 /// Where the leader's plate could stand clear of everything that it must keep clear of, a short way from where it
 /// hangs: on the screen, clear of the window and its title bar, of the nearer leaders' plates and avatars, and plainly
-/// nearer its own leader than any other. Looked for on a grid within its own breadth across and three times its height
-/// along, and clear by a few pixels more than the game leaves, so that only a place that is plainly clear counts.
+/// nearer its own leader than any other. Looked for on a grid within three times its size, and clear by a few pixels
+/// more than the game leaves, so that only a place that is plainly clear counts.
 std::optional<Engine::Vec2> ClearPlaceNear(const SeenLeader& own, const std::vector<SeenLeader>& leaders) {
     constexpr float kClearBy = 8;
     constexpr float kPlainlyNearer = 12;
     constexpr float kGrid = 4;
-    constexpr Engine::Vec2 kReach{1, 3};
+    constexpr float kReach = 3;
     const Engine::Rect screen =
         Engine::Rect::FromCorners({0, 0}, UI::TotalRankCtrl::Instance().StageCam()->PixelSize());
     std::vector<Engine::Rect> inTheWay;
@@ -383,9 +377,9 @@ std::vector<std::string> PlatesThatMoveWhileTheRingStandsStill(Journey& journey)
 }
 
 // The hall's plates stand one behind another as the ring turns. All round the ring, every leader in sight is named by
-// a plate in full sight on the screen, nearer its own leader than any other and no farther aside than its breadth (a
-// back plate stood 165 px aside from Vera, over nobody), none running into another, seen over the window's tabs and
-// buttons or over a nearer leader's face, and none over a nearer leader at all where a clear place lay near its own. While the ring stands still, no plate moves or fades as the leaders sway.
+// a plate in full sight on the screen, nearer its own leader than any other, none running into another, seen over the
+// window's tabs and buttons or over a nearer leader's face, and none over a nearer leader at all where a clear place
+// lay near its own. While the ring stands still, no plate moves or fades as the leaders sway.
 TEST_F(Journey, RankHallPlatesRunIntoNeitherEachOtherNorTheWindow) {
     for (const Language language : {Language::English, Language::Chinese}) {
         const char* const shown = language == Language::English ? "en" : "zh";

@@ -50,10 +50,8 @@ constexpr float kFaceWithinItsBounds = 0.6f;
 /// place must be plainly nearer, and one kept is let go before the turning ring takes it to a tie, where what it draws
 /// reads as either leader's.
 constexpr float kNearerToStay = 4;
-/// How far a hall's plate may stand aside at the most, in its own breadths aside and heights along: up or down over its
-/// own leader, but no farther across than any other plate goes, since farther it stands over nobody, or beside
-/// another leader's column, and reads as nobody's.
-constexpr Vec2 kFarthestForTheHall{1, 3};
+/// How far a hall's plate may stand aside at the most, in its own breadths aside and heights along.
+constexpr float kFarthestForTheHall = 3;
 /// How far any other plate may, in the same measures: up or down twice its height, since one right behind another is
 /// drawn a little smaller and higher than the nearer one over it, and still stands over what it names from there.
 constexpr Vec2 kFarthestInACrowd{1, 2};
@@ -338,7 +336,7 @@ void UIBillboardManager::LayApart() {
         // One that keeps room from the interface may go as much farther, where the interface is within its reach.
         const float roomKept = one->meetsTheInterface ? room : 0;
         Vec2 size = rect.Size();
-        Vec2 farthest = (one->ofTheHall ? kFarthestForTheHall : kFarthestInACrowd) * size;
+        Vec2 farthest = (one->ofTheHall ? Vec2(kFarthestForTheHall) : kFarthestInACrowd) * size;
         const Rect area = Rect::FromCorners(rect.Min() - farthest - kPlateGap - roomKept,
                                             rect.Max() + farthest + kPlateGap + roomKept);
         // What is in the way: the nearer plates, then the interface, then the nearer leaders' faces, then the rest of
@@ -438,11 +436,10 @@ void UIBillboardManager::LayApart() {
             // of what is in its way.
             const size_t placesFrom = one->ofTheHall ? inTheWay.size() : kMostPlacesFrom;
             const Rect grown = Grown(rect, kMarginToLookFor);
-            // Before it stands nearer another leader, a hall's plate looks as far up or down as its own leader's
-            // point stays the nearest, which bounds the way by itself, though across no farther than its reach: a
-            // back leader's plate squeezed between the face and the plate of the leader right in front finds its
-            // place over that leader's body, clear of the face.
-            const Vec2 asFarAsItsOwn = one->ofTheHall ? Vec2(farthest.x, screen.height) : Vec2(0);
+            // Before it stands nearer another leader, a hall's plate looks as far as its own leader's point stays
+            // the nearest, which bounds the way by itself: a back leader's plate squeezed between the face and the
+            // plate of the leader right in front finds its place over that leader's body, clear of the face.
+            const Vec2 asFarAsItsOwn = one->ofTheHall ? screen.Size() : Vec2(0);
             const struct {
                 std::span<const Rect> avoided;
                 const OwnPoint* point;
