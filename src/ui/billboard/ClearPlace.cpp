@@ -1,6 +1,7 @@
 #include "ui/billboard/ClearPlace.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include "ui/billboard/InterfaceCover.h"
@@ -92,6 +93,8 @@ private:
     Rect m_plate;
     std::span<const Rect> m_inTheWay;
     size_t m_words = 0;
+    /// Only places between the edges are looked at with the gap round them.
+    bool m_isBetweenTheEdges = false;
     // Plates are laid anew in the frames of a round, which allocate nothing once they run: the lists keep their memory
     // from one plate to the next.
     static thread_local Axis m_across;
@@ -103,7 +106,10 @@ thread_local Places::Axis Places::m_along;
 
 Places::Places(const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen, Vec2 reach, size_t placesFrom,
                bool isBetweenTheEdges)
-    : m_plate(plate), m_inTheWay(inTheWay), m_words((inTheWay.size() + 63) / 64) {
+    : m_plate(plate),
+      m_inTheWay(inTheWay),
+      m_words((inTheWay.size() + 63) / 64),
+      m_isBetweenTheEdges(isBetweenTheEdges) {
     thread_local std::vector<Rect> nearest;
     const std::span<const Rect> nearer = Nearest(plate, inTheWay, placesFrom, nearest);
     Candidates(plate.x, plate.Max().x, nearer, 0, screen, reach.x, m_across.shifts);
@@ -122,27 +128,34 @@ Places::Places(const Rect& plate, std::span<const Rect> inTheWay, const Rect& sc
 void Places::Measure(Axis& axis, float low, float size, int axisIndex, float screenLow, float screenHigh) const {
     const size_t count = axis.shifts.size();
     const size_t rects = m_inTheWay.size();
+    thread_local std::vector<float> lows;
+    thread_local std::vector<float> highs;
+    lows.resize(rects);
+    highs.resize(rects);
+    for (size_t k = 0; k < rects; ++k) {
+        lows[k] = m_inTheWay[k].Min()[axisIndex];
+        highs[k] = m_inTheWay[k].Max()[axisIndex];
+    }
     axis.inside.assign(count, 0);
     axis.shared.resize(count * rects);
-    axis.sharedApart.resize(count * rects);
     axis.meets.assign(count * m_words, 0);
-    axis.meetsApart.assign(count * m_words, 0);
+    axis.sharedApart.resize(m_isBetweenTheEdges ? count * rects : 0);
+    axis.meetsApart.assign(m_isBetweenTheEdges ? count * m_words : 0, 0);
     for (size_t i = 0; i < count; ++i) {
         const float from = low + axis.shifts[i];
         const float to = from + size;
+        axis.inside[i] = from >= screenLow && to <= screenHigh;
+        float* shared = axis.shared.data() + i * rects;
+        for (size_t k = 0; k < rects; ++k) shared[k] = std::min(to, highs[k]) - std::max(from, lows[k]);
+        uint64_t* meets = axis.meets.data() + i * m_words;
+        for (size_t k = 0; k < rects; ++k) meets[k / 64] |= uint64_t(shared[k] > kTouching) << (k % 64);
+        if (!m_isBetweenTheEdges) continue;
         const float fromApart = from - kPlateGap;
         const float toApart = fromApart + (size + 2 * kPlateGap);
-        axis.inside[i] = from >= screenLow && to <= screenHigh;
-        for (size_t k = 0; k < rects; ++k) {
-            const float otherLow = m_inTheWay[k].Min()[axisIndex];
-            const float otherHigh = m_inTheWay[k].Max()[axisIndex];
-            const float shared = std::min(to, otherHigh) - std::max(from, otherLow);
-            const float sharedApart = std::min(toApart, otherHigh) - std::max(fromApart, otherLow);
-            axis.shared[i * rects + k] = shared;
-            axis.sharedApart[i * rects + k] = sharedApart;
-            axis.meets[i * m_words + k / 64] |= uint64_t(shared > kTouching) << (k % 64);
-            axis.meetsApart[i * m_words + k / 64] |= uint64_t(sharedApart > kTouching) << (k % 64);
-        }
+        float* sharedApart = axis.sharedApart.data() + i * rects;
+        for (size_t k = 0; k < rects; ++k) sharedApart[k] = std::min(toApart, highs[k]) - std::max(fromApart, lows[k]);
+        uint64_t* meetsApart = axis.meetsApart.data() + i * m_words;
+        for (size_t k = 0; k < rects; ++k) meetsApart[k / 64] |= uint64_t(sharedApart[k] > kTouching) << (k % 64);
     }
 }
 
@@ -191,14 +204,20 @@ Vec2 Places::LeastCovered(const OwnPoint* point) const {
     for (size_t i = 0; i < m_across.shifts.size(); ++i) {
         if (!m_across.inside[i]) continue;
         const float* across = m_across.shared.data() + i * rects;
+        const uint64_t* meetsAcross = m_across.meets.data() + i * m_words;
         for (size_t j = 0; j < m_along.shifts.size(); ++j) {
             if (!m_along.inside[j]) continue;
             const Vec2 shift(m_across.shifts[i], m_along.shifts[j]);
             if (point && !IsNearestItsOwn(Moved(shift), *point)) continue;
             const float* along = m_along.shared.data() + j * rects;
+            const uint64_t* meetsAlong = m_along.meets.data() + j * m_words;
+            // Over what it meets, in the order in which it lies in the way.
             float covered = 0;
-            for (size_t k = 0; k < rects; ++k) {
-                if (across[k] > kTouching && along[k] > kTouching) covered += across[k] * along[k];
+            for (size_t word = 0; word < m_words; ++word) {
+                for (uint64_t meets = meetsAcross[word] & meetsAlong[word]; meets != 0; meets &= meets - 1) {
+                    const size_t k = word * 64 + static_cast<size_t>(std::countr_zero(meets));
+                    covered += across[k] * along[k];
+                }
             }
             const float cost = CostOf(shift);
             if (covered < leastCovered || (covered == leastCovered && cost < leastCost)) {
