@@ -109,6 +109,23 @@ void GatherBelow(const Node& node, Around around, std::vector<Rect>& rects) {
     for (int child = 0; child < node.ChildCount(); ++child) GatherBelow(node.Child(child), around, rects);
 }
 
+/// The rectangles are looked at in runs of this many, each within the bounds of its run: a window's widgets come one
+/// after another, so a run mostly lies in one corner of the screen, and the plates of a crowd, each of which looks at
+/// what lies within its reach, pass most runs whole.
+constexpr size_t kRun = 8;
+
+std::span<const Rect> RunOf(std::span<const Rect> rects, size_t run) {
+    return rects.subspan(run * kRun, std::min(kRun, rects.size() - run * kRun));
+}
+
+// Whatever shares more than an edge with one of a run's rectangles shares more with the run's bounds, which hold its
+// corners as they are, not rounded through a size.
+bool MeetsBounds(Vec2 low, Vec2 high, const Rect& rect) {
+    const Vec2 from = glm::max(rect.Min(), low);
+    const Vec2 to = glm::min(rect.Max(), high);
+    return to.x - from.x > kTouching && to.y - from.y > kTouching;
+}
+
 }  // namespace
 
 REFLECT(InterfaceCover);
@@ -131,7 +148,7 @@ void InterfaceCover::Gather(const Node& root) {
     for (size_t run = 0; run * kRun < m_rects.size(); ++run) {
         Bounds bounds{.low = Vec2(std::numeric_limits<float>::max()),
                       .high = Vec2(std::numeric_limits<float>::lowest())};
-        for (const Rect& rect : Run(run)) {
+        for (const Rect& rect : RunOf(m_rects, run)) {
             bounds.low = glm::min(bounds.low, rect.Min());
             bounds.high = glm::max(bounds.high, rect.Max());
         }
@@ -142,8 +159,10 @@ void InterfaceCover::Gather(const Node& root) {
 bool InterfaceCover::Meets(const Rect& rect) const {
     PATCHABLE(InterfaceCover::Meets, rect);
     for (size_t run = 0; run < m_runBounds.size(); ++run) {
-        if (m_runBounds[run].Meet(rect) &&
-            std::ranges::any_of(Run(run), [&rect](const Rect& covered) { return ShareMoreThanAnEdge(rect, covered); }))
+        const Bounds& bounds = m_runBounds[run];
+        if (MeetsBounds(bounds.low, bounds.high, rect) &&
+            std::ranges::any_of(RunOf(m_rects, run),
+                                [&rect](const Rect& covered) { return ShareMoreThanAnEdge(rect, covered); }))
             return true;
     }
     return false;
@@ -152,22 +171,11 @@ bool InterfaceCover::Meets(const Rect& rect) const {
 void InterfaceCover::TakeWithin(const Rect& area, std::vector<Rect>& into) const {
     PATCHABLE(InterfaceCover::TakeWithin, area, into);
     for (size_t run = 0; run < m_runBounds.size(); ++run) {
-        if (!m_runBounds[run].Meet(area)) continue;
-        std::ranges::copy_if(Run(run), std::back_inserter(into),
+        const Bounds& bounds = m_runBounds[run];
+        if (!MeetsBounds(bounds.low, bounds.high, area)) continue;
+        std::ranges::copy_if(RunOf(m_rects, run), std::back_inserter(into),
                              [&area](const Rect& covered) { return ShareMoreThanAnEdge(area, covered); });
     }
-}
-
-std::span<const Rect> InterfaceCover::Run(size_t run) const {
-    return std::span(m_rects).subspan(run * kRun, std::min(kRun, m_rects.size() - run * kRun));
-}
-
-// Whatever shares more than an edge with one of the run's rectangles shares more with its bounds, which hold its
-// corners as they are, not rounded through a size.
-bool InterfaceCover::Bounds::Meet(const Rect& rect) const {
-    const Vec2 from = glm::max(rect.Min(), low);
-    const Vec2 to = glm::min(rect.Max(), high);
-    return to.x - from.x > kTouching && to.y - from.y > kTouching;
 }
 
 bool InterfaceCover::Meet(const Rect& one, const Rect& other) {

@@ -50,20 +50,14 @@ class InterfaceCover final : public Object {
 private:
     /// Room for every rectangle of a busy screen, so that a window opening in a round takes no memory in its frame.
     static constexpr size_t kRoomForRects = 512;
-    /// The rectangles are looked at in runs of this many, each within the bounds of its run: a window's widgets come
-    /// one after another, so a run mostly lies in one corner of the screen, and the plates of a crowd, each of which
-    /// looks at what lies within its reach, pass most runs whole.
-    static constexpr size_t kRun = 8;
 
     std::vector<Rect> m_rects;
-    /// The least and the greatest corner of each run's rectangles.
+    /// The least and the greatest corner of each run of the rectangles, in the order they were gathered.
     struct Bounds {
         Vec2 low{0};
         Vec2 high{0};
-        bool Meet(const Rect& rect) const;
     };
     std::vector<Bounds> m_runBounds;
-    std::span<const Rect> Run(size_t run) const;
 };
 
 }  // namespace Modules::UI
