@@ -24,6 +24,11 @@ inline bool Contains(const Rect& outer, const Rect& inner) {
            inner.y + inner.height <= outer.y + outer.height;
 }
 
+/// Wider and taller by `margin` on every side; a negative one shrinks it.
+inline Rect Grown(const Rect& rect, float margin) {
+    return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
+}
+
 inline Rect RectAround(Vec2 center, Vec2 size) {
     return Rect::FromCorners(center - size / 2.0f, center + size / 2.0f);
 }

@@ -64,10 +64,6 @@ Vec2 PixelOf(const Vec4& clip, Vec2 pixels) {
     return (Vec2(clip) / clip.w * 0.5f + 0.5f) * pixels;
 }
 
-Rect Grown(const Rect& rect, float margin) {
-    return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
-}
-
 template <class Plate>
 Handle<Plate> NewPlate(const UITemplateAssetBundleItem& asset, Handle<Node> root) {
     if (!asset.Template) return nullptr;

@@ -49,10 +49,6 @@ constexpr float kClearOfTheInterface = 4;
 /// Over the receiver's plate, in its middle, to the right and to the left; beside her head, right and left.
 constexpr int kTipsPlaces = 5;
 
-Rect Grown(const Rect& rect, float margin) {
-    return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
-}
-
 /// The table writes seconds as a decimal text; one that cannot be read plays for no time at all.
 double PlaySeconds(const Item_t_party_rewardgift& gift) {
     double seconds = 0;
@@ -262,15 +258,17 @@ void UI_GiftEffectShow::ChooseTipsPlace() {
     // Not the lines themselves, nor their icons.
     const Handle<UiRoot> ui = UiRoot::Current();
     if (!ui) return;
+    const auto onTheScreen = [&ui](const Frame& frame) {
+        const Rect local = frame.LocalRect();
+        const Vec2 low = ui->WorldToScreen(frame.GetNode().ToWorld(Vec3(local.Min(), 0)));
+        const Vec2 high = ui->WorldToScreen(frame.GetNode().ToWorld(Vec3(local.Max(), 0)));
+        return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+    };
     std::vector<Rect> lines;
     for (const Handle<UI_Cell_GiftTips>& tip : tipsArray) {
         if (!tip || !tip->GetNode().IsActiveSelf()) continue;
-        tip->GetNode().ForEachComponentInTree<Frame>(Node::Inactive::Skip, [&](const Frame& frame) {
-            const Rect local = frame.LocalRect();
-            const Vec2 low = ui->WorldToScreen(frame.GetNode().ToWorld(Vec3(local.Min(), 0)));
-            const Vec2 high = ui->WorldToScreen(frame.GetNode().ToWorld(Vec3(local.Max(), 0)));
-            lines.push_back(Rect::FromCorners(glm::min(low, high), glm::max(low, high)));
-        });
+        tip->GetNode().ForEachComponentInTree<Frame>(Node::Inactive::Skip,
+                                                     [&](const Frame& frame) { lines.push_back(onTheScreen(frame)); });
     }
     std::erase_if(inTheWay, [&](const Rect& one) {
         return std::ranges::any_of(lines, [&](const Rect& line) { return Contains(Grown(line, kTouching), one); });
@@ -278,11 +276,7 @@ void UI_GiftEffectShow::ChooseTipsPlace() {
     // A list's lines may come to fill all of it, as the chat strip's do.
     interface->ForEachComponentInTree<ScrollView>(Node::Inactive::Skip, [&](const ScrollView& list) {
         const Handle<Frame> frame = list.GetNode().GetComponent<Frame>();
-        if (!list.IsEnabled() || !frame) return;
-        const Rect local = frame->LocalRect();
-        const Vec2 low = ui->WorldToScreen(frame->GetNode().ToWorld(Vec3(local.Min(), 0)));
-        const Vec2 high = ui->WorldToScreen(frame->GetNode().ToWorld(Vec3(local.Max(), 0)));
-        inTheWay.push_back(Rect::FromCorners(glm::min(low, high), glm::max(low, high)));
+        if (list.IsEnabled() && frame) inTheWay.push_back(onTheScreen(*frame));
     });
     const float gap = kClearOfTheInterface * UiRoot::PixelsPerUnit();
     for (int place = 0; place < kTipsPlaces; ++place) {
