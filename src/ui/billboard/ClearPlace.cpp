@@ -73,16 +73,26 @@ public:
     Vec2 LeastCovered(const OwnPoint* point) const;
 
 private:
-    /// Along one axis: each shift, whether the plate so shifted lies within the screen, and how far it shares that
-    /// axis with each rectangle in the way, as it is and with the gap round it.
+    /// Along one axis: where the plate lies, each shift, whether the plate so shifted lies within the screen, where
+    /// each rectangle in the way lies, and which of them the plate so shifted meets on that axis, as it is and with the
+    /// gap round it. Its lists have room from the start for a busy screen, so that a round's frames, which lay plates
+    /// anew, allocate nothing as its crowd of rectangles changes.
     struct Axis {
+        Axis();
+        float low = 0;
+        float size = 0;
         std::vector<float> shifts;
         size_t edges = 0;
         std::vector<char> inside;
-        std::vector<float> shared;
-        std::vector<float> sharedApart;
+        std::vector<float> lows;
+        std::vector<float> highs;
         std::vector<uint64_t> meets;
         std::vector<uint64_t> meetsApart;
+        /// How far the plate, shifted so, shares the axis with the rectangle.
+        float Shared(size_t shift, size_t rect) const {
+            const float from = low + shifts[shift];
+            return std::min(from + size, highs[rect]) - std::max(from, lows[rect]);
+        }
     };
     void Measure(Axis& axis, float low, float size, int axisIndex, float screenLow, float screenHigh) const;
     static float CostOf(Vec2 shift) { return kAcrossWeight * kAcrossWeight * shift.x * shift.x + shift.y * shift.y; }
@@ -103,6 +113,19 @@ private:
 
 thread_local Places::Axis Places::m_across;
 thread_local Places::Axis Places::m_along;
+
+/// Shifts and rectangles that a busy screen gives a plate to look at.
+constexpr size_t kRoomForShifts = 64;
+constexpr size_t kRoomForRects = 1024;
+
+Places::Axis::Axis() {
+    shifts.reserve(kRoomForShifts);
+    inside.reserve(kRoomForShifts);
+    lows.reserve(kRoomForRects);
+    highs.reserve(kRoomForRects);
+    meets.reserve(kRoomForShifts * kRoomForRects / 64);
+    meetsApart.reserve(kRoomForShifts * kRoomForRects / 64);
+}
 
 Places::Places(const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen, Vec2 reach, size_t placesFrom,
                bool isBetweenTheEdges)
@@ -128,34 +151,31 @@ Places::Places(const Rect& plate, std::span<const Rect> inTheWay, const Rect& sc
 void Places::Measure(Axis& axis, float low, float size, int axisIndex, float screenLow, float screenHigh) const {
     const size_t count = axis.shifts.size();
     const size_t rects = m_inTheWay.size();
-    thread_local std::vector<float> lows;
-    thread_local std::vector<float> highs;
-    lows.resize(rects);
-    highs.resize(rects);
+    axis.low = low;
+    axis.size = size;
+    axis.lows.resize(rects);
+    axis.highs.resize(rects);
     for (size_t k = 0; k < rects; ++k) {
-        lows[k] = m_inTheWay[k].Min()[axisIndex];
-        highs[k] = m_inTheWay[k].Max()[axisIndex];
+        axis.lows[k] = m_inTheWay[k].Min()[axisIndex];
+        axis.highs[k] = m_inTheWay[k].Max()[axisIndex];
     }
     axis.inside.assign(count, 0);
-    axis.shared.resize(count * rects);
     axis.meets.assign(count * m_words, 0);
-    axis.sharedApart.resize(m_isBetweenTheEdges ? count * rects : 0);
     axis.meetsApart.assign(m_isBetweenTheEdges ? count * m_words : 0, 0);
     for (size_t i = 0; i < count; ++i) {
         const float from = low + axis.shifts[i];
         const float to = from + size;
         axis.inside[i] = from >= screenLow && to <= screenHigh;
-        float* shared = axis.shared.data() + i * rects;
-        for (size_t k = 0; k < rects; ++k) shared[k] = std::min(to, highs[k]) - std::max(from, lows[k]);
         uint64_t* meets = axis.meets.data() + i * m_words;
-        for (size_t k = 0; k < rects; ++k) meets[k / 64] |= uint64_t(shared[k] > kTouching) << (k % 64);
+        for (size_t k = 0; k < rects; ++k) meets[k / 64] |= uint64_t(axis.Shared(i, k) > kTouching) << (k % 64);
         if (!m_isBetweenTheEdges) continue;
         const float fromApart = from - kPlateGap;
         const float toApart = fromApart + (size + 2 * kPlateGap);
-        float* sharedApart = axis.sharedApart.data() + i * rects;
-        for (size_t k = 0; k < rects; ++k) sharedApart[k] = std::min(toApart, highs[k]) - std::max(fromApart, lows[k]);
         uint64_t* meetsApart = axis.meetsApart.data() + i * m_words;
-        for (size_t k = 0; k < rects; ++k) meetsApart[k / 64] |= uint64_t(sharedApart[k] > kTouching) << (k % 64);
+        for (size_t k = 0; k < rects; ++k) {
+            const float sharedApart = std::min(toApart, axis.highs[k]) - std::max(fromApart, axis.lows[k]);
+            meetsApart[k / 64] |= uint64_t(sharedApart > kTouching) << (k % 64);
+        }
     }
 }
 
@@ -197,26 +217,23 @@ std::optional<Vec2> Places::Clear(Vec2 nearer, const OwnPoint* point) const {
 }
 
 Vec2 Places::LeastCovered(const OwnPoint* point) const {
-    const size_t rects = m_inTheWay.size();
     Vec2 least(0);
     float leastCovered = std::numeric_limits<float>::max();
     float leastCost = 0;
     for (size_t i = 0; i < m_across.shifts.size(); ++i) {
         if (!m_across.inside[i]) continue;
-        const float* across = m_across.shared.data() + i * rects;
         const uint64_t* meetsAcross = m_across.meets.data() + i * m_words;
         for (size_t j = 0; j < m_along.shifts.size(); ++j) {
             if (!m_along.inside[j]) continue;
             const Vec2 shift(m_across.shifts[i], m_along.shifts[j]);
             if (point && !IsNearestItsOwn(Moved(shift), *point)) continue;
-            const float* along = m_along.shared.data() + j * rects;
             const uint64_t* meetsAlong = m_along.meets.data() + j * m_words;
             // Over what it meets, in the order in which it lies in the way.
             float covered = 0;
             for (size_t word = 0; word < m_words; ++word) {
                 for (uint64_t meets = meetsAcross[word] & meetsAlong[word]; meets != 0; meets &= meets - 1) {
                     const size_t k = word * 64 + static_cast<size_t>(std::countr_zero(meets));
-                    covered += across[k] * along[k];
+                    covered += m_across.Shared(i, k) * m_along.Shared(j, k);
                 }
             }
             const float cost = CostOf(shift);
