@@ -303,17 +303,12 @@ std::optional<Rect> Billboard_Model::PictureRect(const View& view) const {
     if (!m_picture || !m_picture->IsActiveInWorld()) return std::nullopt;
     // A box round the spheres in the world: a skin's own bounds take in all that its clips may reach, far more than
     // an egg that sways where it lies, so its bones' bounds are taken as they are posed.
-    Vec3 low(std::numeric_limits<float>::max());
-    Vec3 high = -low;
-    const auto take = [&](const BoundingSphere& sphere) {
-        low = glm::min(low, sphere.center - Vec3(sphere.radius));
-        high = glm::max(high, sphere.center + Vec3(sphere.radius));
-    };
+    SpheresBox box;
     m_picture->ForEachComponentInTree<Renderer>(Node::Inactive::Skip, [&](const Renderer& renderer) {
         if (!renderer.IsEnabled()) return;
         const auto* skin = ClassCast<SkinnedMeshRenderer>(renderer);
         if (!skin) {
-            if (const std::optional<BoundingSphere> bounds = renderer.WorldBounds()) take(*bounds);
+            if (const std::optional<BoundingSphere> bounds = renderer.WorldBounds()) Enclose(box, *bounds);
             return;
         }
         if (!skin->mesh) return;
@@ -321,29 +316,49 @@ std::optional<Rect> Billboard_Model::PictureRect(const View& view) const {
         for (size_t index = 0; index < bounds.size() && index < skin->bones.size(); ++index) {
             const Node* bone = skin->bones[index].Get();
             if (bounds[index] && bone)
-                take(bounds[index]->Transformed(bone->WorldMatrix() * skin->mesh->bindPoses[index]));
+                Enclose(box, bounds[index]->Transformed(bone->WorldMatrix() * skin->mesh->bindPoses[index]));
         }
     });
-    if (!(low.x <= high.x)) return std::nullopt;
-    Vec2 lowest(std::numeric_limits<float>::max());
-    Vec2 highest = -lowest;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 at{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
-        const Vec4 clip = view.toClip * Vec4(at, 1);
-        // A picture partly behind the camera lies round it, in nobody's way in particular.
-        if (clip.w <= 0) return std::nullopt;
-        const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * view.pixels;
-        lowest = glm::min(lowest, pixel);
-        highest = glm::max(highest, pixel);
-    }
-    if (!(lowest.x < highest.x && lowest.y < highest.y)) return std::nullopt;
-    return Rect::FromCorners(lowest, highest);
+    // A picture partly behind the camera lies round it, in nobody's way in particular.
+    return OnScreen(box, view, CornersBehind::SeenNowhere);
 }
 
 void Billboard_Model::Hide() {
     PATCHABLE(Billboard_Model::Hide);
     m_picture = nullptr;
     Billboard::Hide();
+}
+
+void Enclose(SpheresBox& box, const BoundingSphere& sphere) {
+    box.low = glm::min(box.low, sphere.center - Vec3(sphere.radius));
+    box.high = glm::max(box.high, sphere.center + Vec3(sphere.radius));
+}
+
+bool HasAny(const SpheresBox& box) {
+    return box.low.x <= box.high.x;
+}
+
+Vec3 Corner(const SpheresBox& box, int corner) {
+    return {corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
+            corner & 4 ? box.high.z : box.low.z};
+}
+
+std::optional<Rect> OnScreen(const SpheresBox& box, const Billboard::View& view, CornersBehind behind) {
+    if (!HasAny(box)) return std::nullopt;
+    Vec2 lowest(std::numeric_limits<float>::max());
+    Vec2 highest = -lowest;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec4 clip = view.toClip * Vec4(Corner(box, corner), 1);
+        if (clip.w <= 0) {
+            if (behind == CornersBehind::SeenNowhere) return std::nullopt;
+            continue;
+        }
+        const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * view.pixels;
+        lowest = glm::min(lowest, pixel);
+        highest = glm::max(highest, pixel);
+    }
+    if (!(lowest.x < highest.x && lowest.y < highest.y)) return std::nullopt;
+    return Rect::FromCorners(lowest, highest);
 }
 
 }  // namespace Modules::UI

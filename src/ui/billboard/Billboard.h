@@ -1,6 +1,7 @@
 /// Name plates: widgets that stand in the scene, hang above a node and face the camera.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -13,6 +14,7 @@ namespace Common {
 class FollowPosition;
 }
 namespace Engine {
+struct BoundingSphere;
 class Camera;
 class Label;
 class Widget;
@@ -108,6 +110,22 @@ private:
     std::optional<Rect> m_lookedInVainFrom;
     std::vector<Rect> m_inTheWayWhenLooked;
 };
+
+/// A box round bounding spheres, in the space they are given in: round what a model's meshes and bones bound.
+struct SpheresBox {
+    Vec3 low{std::numeric_limits<float>::max()};
+    Vec3 high{-std::numeric_limits<float>::max()};
+};
+void Enclose(SpheresBox& box, const BoundingSphere& sphere);
+bool HasAny(const SpheresBox& box);
+/// One of its eight corners, by the bits of `corner`: x, y and z high.
+Vec3 Corner(const SpheresBox& box, int corner);
+/// What the corners of a box that lie behind the camera do to the pixels round it: they are left out, or the box,
+/// lying round the camera, is seen nowhere in particular.
+enum class CornersBehind { LeftOut, SeenNowhere };
+/// The pixels round the box as a view draws it, the view's clip space reached from the box's space; none for an empty
+/// box or one that the view draws as no area.
+std::optional<Rect> OnScreen(const SpheresBox& box, const Billboard::View& view, CornersBehind behind);
 
 /// The one line over a pet, an egg, a collect point or a tool chest.
 class Billboard_Model final : public Billboard {

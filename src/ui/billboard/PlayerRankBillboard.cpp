@@ -14,36 +14,6 @@ namespace Modules::UI {
 
 namespace {
 
-bool IsSet(const BoxInModel& box) {
-    return box.low.x <= box.high.x;
-}
-
-Vec3 Corner(const BoxInModel& box, int corner) {
-    return {corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
-            corner & 4 ? box.high.z : box.low.z};
-}
-
-void Take(BoxInModel& box, const BoundingSphere& sphere) {
-    box.low = glm::min(box.low, sphere.center - Vec3(sphere.radius));
-    box.high = glm::max(box.high, sphere.center + Vec3(sphere.radius));
-}
-
-/// Through a view whose clip space is reached from the model's space.
-std::optional<Rect> OnScreen(const BoxInModel& box, const Billboard::View& view) {
-    if (!IsSet(box)) return std::nullopt;
-    Vec2 lowest(std::numeric_limits<float>::max());
-    Vec2 highest = -lowest;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec4 clip = view.toClip * Vec4(Corner(box, corner), 1);
-        if (clip.w <= 0) continue;
-        const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * view.pixels;
-        lowest = glm::min(lowest, pixel);
-        highest = glm::max(highest, pixel);
-    }
-    if (!(lowest.x < highest.x && lowest.y < highest.y)) return std::nullopt;
-    return Rect::FromCorners(lowest, highest);
-}
-
 /// The pixels round a sphere as a view draws it, from its middle and its radius at that depth.
 std::optional<Rect> SphereOnScreen(const BoundingSphere& sphere, const Billboard::View& view) {
     const Vec4 middle = view.toClip * Vec4(sphere.center, 1);
@@ -78,13 +48,14 @@ std::optional<PlayerRankBillboard::AvatarRects> PlayerRankBillboard::AvatarRect(
     TakeTheSway();
     // Gathered in the model's space, so that only the corners of the whole are brought onto the screen.
     const Mat4& toWorld = m_model->WorldMatrix();
-    const std::optional<Rect> drawn = OnScreen(m_sway.avatar, {view.toClip * toWorld, view.pixels});
+    const std::optional<Rect> drawn =
+        OnScreen(m_sway.avatar, {view.toClip * toWorld, view.pixels}, CornersBehind::LeftOut);
     if (!drawn) return std::nullopt;
     // The face is told apart from what lies round it as the spheres are drawn, not as a box round them: a box's
     // corners stand well outside the head. The head's middle sways a little, and the face is drawn round each corner
     // of where it has been.
     std::optional<Rect> face;
-    for (int corner = 0; IsSet(m_sway.faceMiddles) && corner < 8; ++corner) {
+    for (int corner = 0; HasAny(m_sway.faceMiddles) && corner < 8; ++corner) {
         const BoundingSphere head{Corner(m_sway.faceMiddles, corner), m_sway.faceRadius};
         if (const std::optional<Rect> one = SphereOnScreen(head.Transformed(toWorld), view))
             face = face ? Rect::FromCorners(glm::min(face->Min(), one->Min()), glm::max(face->Max(), one->Max())) : one;
@@ -106,9 +77,9 @@ void PlayerRankBillboard::TakeTheSway() {
             if (!bounds[index] || !bone) continue;
             const BoundingSphere placed =
                 bounds[index]->Transformed(toModel * bone->WorldMatrix() * skin.mesh->bindPoses[index]);
-            Take(m_sway.avatar, placed);
+            Enclose(m_sway.avatar, placed);
             if (bone != m_head.Get()) continue;
-            Take(m_sway.faceMiddles, {placed.center, 0});
+            Enclose(m_sway.faceMiddles, {placed.center, 0});
             m_sway.faceRadius = std::max(m_sway.faceRadius, placed.radius);
         }
     });

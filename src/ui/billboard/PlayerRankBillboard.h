@@ -17,12 +17,6 @@ class ClipState;
 
 namespace Modules::UI {
 
-/// A box round some of what a leader's bones bound, in its model's own space.
-struct BoxInModel {
-    Vec3 low{std::numeric_limits<float>::max()};
-    Vec3 high{-std::numeric_limits<float>::max()};
-};
-
 class PlayerRankBillboard final : public Billboard {
     REFLECTED(PlayerRankBillboard, Billboard)
 
@@ -49,8 +43,8 @@ private:
     /// What the leader's bones have bounded as it sways, in its model's own space: the whole avatar, and where the
     /// middle of what its head bone bounds has been, with the largest of its radii.
     struct Sway {
-        BoxInModel avatar;
-        BoxInModel faceMiddles;
+        SpheresBox avatar;
+        SpheresBox faceMiddles;
         float faceRadius = 0;
     };
     /// Takes this frame's pose into the sway: all that the clip playing has posed since it faded in, or this frame's
