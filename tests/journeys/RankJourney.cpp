@@ -282,15 +282,18 @@ std::vector<std::string> PlatesAstray() {
     return found;
 }
 
-/// Where the leader's plate could stand clear of everything that it must keep clear of, a short way from where it
-/// hangs: on the screen, clear of the window and its title bar, of the nearer leaders' plates and avatars, and plainly
-/// nearer its own leader than any other. Looked for on a grid within three times its size, and clear by a few pixels
-/// more than the game leaves, so that only a place that is plainly clear counts.
-std::optional<Engine::Vec2> ClearPlaceNear(const SeenLeader& own, const std::vector<SeenLeader>& leaders) {
+/// What a plate must keep clear of to stand there: the window and its title bar, the plates of the leaders who stand
+/// nearer than its own, and all of their avatars, or only their faces.
+enum class ClearOf { TheAvatars, TheFaces };
+
+/// Where the leader's plate could stand clear of what it must keep clear of, a short way from where it hangs: on the
+/// screen, and plainly nearer its own leader than any other. Looked for on a grid within `reach` times its size across
+/// and along, and clear by a few pixels more than the game leaves, so that only a place that is plainly clear counts.
+std::optional<Engine::Vec2> ClearPlaceNear(const SeenLeader& own, const std::vector<SeenLeader>& leaders,
+                                           Engine::Vec2 reach, ClearOf clearOf) {
     constexpr float kClearBy = 8;
     constexpr float kPlainlyNearer = 12;
     constexpr float kGrid = 4;
-    constexpr float kReach = 3;
     const Engine::Rect screen =
         Engine::Rect::FromCorners({0, 0}, UI::TotalRankCtrl::Instance().StageCam()->PixelSize());
     std::vector<Engine::Rect> inTheWay;
@@ -300,15 +303,18 @@ std::optional<Engine::Vec2> ClearPlaceNear(const SeenLeader& own, const std::vec
     inTheWay.push_back(ScreenRect(*FindNodes("ui_rank/header").front()->GetComponent<Engine::Frame>()));
     for (const SeenLeader& other : leaders) {
         if (other.distance >= own.distance) continue;
-        for (const std::optional<Engine::Rect>& rect : {other.plate, other.avatar, other.bones}) {
+        const auto of = clearOf == ClearOf::TheAvatars
+                            ? std::vector<std::optional<Engine::Rect>>{other.plate, other.avatar, other.bones}
+                            : std::vector<std::optional<Engine::Rect>>{other.plate, other.face};
+        for (const std::optional<Engine::Rect>& rect : of) {
             if (rect) inTheWay.push_back(*rect);
         }
     }
     const Engine::Rect& hangs = *own.hangs;
-    const Engine::Vec2 reach = kReach * hangs.Size();
+    const Engine::Vec2 farthest = reach * hangs.Size();
     std::optional<Engine::Vec2> nearest;
-    for (float x = -reach.x; x <= reach.x; x += kGrid) {
-        for (float y = -reach.y; y <= reach.y; y += kGrid) {
+    for (float x = -farthest.x; x <= farthest.x; x += kGrid) {
+        for (float y = -farthest.y; y <= farthest.y; y += kGrid) {
             const Engine::Rect there{hangs.x + x, hangs.y + y, hangs.width, hangs.height};
             const Engine::Rect grown{there.x - kClearBy, there.y - kClearBy, there.width + 2 * kClearBy,
                                      there.height + 2 * kClearBy};
@@ -320,9 +326,45 @@ std::optional<Engine::Vec2> ClearPlaceNear(const SeenLeader& own, const std::vec
     return nearest;
 }
 
+/// How far a hall's plate may stand aside where a place nearer lets it, in its own breadths across and heights along.
+constexpr Engine::Vec2 kWithinItsBreadth{1, 3};
+
+/// Each leader's plate that stands farther aside from where it hangs than its own breadth, where it reads as nobody's,
+/// though a place within its breadth lay clear of the window, the nearer plates and the nearer leaders' faces, and
+/// plainly nearer its own leader than any other, as "'Vera' 165 px aside at 103 px wide, 170 px from Vera and 178
+/// from Hugo, with a place 40 px from where it hangs".
+std::vector<std::string> PlatesOverNobody() {
+    // Pixels that a plate may go past its breadth: the gap that it leaves, and its slant.
+    constexpr float kAslant = 10;
+    const std::vector<SeenLeader> leaders = SeenLeaders();
+    std::vector<std::string> found;
+    for (const SeenLeader& one : leaders) {
+        if (!one.plate) continue;
+        const float aside = std::abs(one.plate->Center().x - one.hangs->Center().x);
+        if (aside <= one.plate->width + kAslant) continue;
+        const std::optional<Engine::Vec2> near = ClearPlaceNear(one, leaders, kWithinItsBreadth, ClearOf::TheFaces);
+        if (!near) continue;
+        const SeenLeader* nearestOther = nullptr;
+        for (const SeenLeader& other : leaders) {
+            if (&other == &one || !other.point) continue;
+            if (!nearestOther || glm::distance(one.plate->Center(), *other.point) <
+                                     glm::distance(one.plate->Center(), *nearestOther->point))
+                nearestOther = &other;
+        }
+        found.push_back(fmt::format(
+            "'{}' {:.0f} px aside at {:.0f} px wide, {:.0f} px from {} and {:.0f} from {}, with a place {:.0f} px from "
+            "where it hangs",
+            one.name, aside, one.plate->width, glm::distance(one.plate->Center(), *one.point), one.name,
+            nearestOther ? glm::distance(one.plate->Center(), *nearestOther->point) : 0.0f,
+            nearestOther ? nearestOther->name : "nobody", glm::length(*near)));
+    }
+    return found;
+}
+
 /// Each leader's plate seen over the face of a leader who stands nearer the hall's camera, as "'Otis' over Sora's
-/// face"; or over the rest of that leader's avatar, though a place clear of it near its own leader lay within reach,
-/// as "'Otis' over Sora, with a clear place 40 px away".
+/// face"; or over the rest of that leader's avatar, though a place clear of it near its own leader lay within its
+/// breadth, as "'Otis' over Sora, with a clear place 40 px away": it may lie over a nearer leader's body rather than
+/// stand farther aside, over nobody.
 std::vector<std::string> PlatesOverNearerLeaders() {
     const std::vector<SeenLeader> leaders = SeenLeaders();
     std::vector<std::string> found;
@@ -333,7 +375,8 @@ std::vector<std::string> PlatesOverNearerLeaders() {
             if (other.face && Meet(*one.plate, *other.face)) {
                 found.push_back(fmt::format("'{}' over {}'s face", one.name, other.name));
             } else if (other.avatar && Meet(*one.plate, *other.avatar)) {
-                if (const std::optional<Engine::Vec2> clear = ClearPlaceNear(one, leaders))
+                if (const std::optional<Engine::Vec2> clear =
+                        ClearPlaceNear(one, leaders, kWithinItsBreadth, ClearOf::TheAvatars))
                     found.push_back(fmt::format("'{}' over {}, with a clear place {:.0f} px away", one.name, other.name,
                                                 glm::length(*clear)));
             }
@@ -378,8 +421,10 @@ std::vector<std::string> PlatesThatMoveWhileTheRingStandsStill(Journey& journey)
 
 // The hall's plates stand one behind another as the ring turns. All round the ring, every leader in sight is named by
 // a plate in full sight on the screen, nearer its own leader than any other, none running into another, seen over the
-// window's tabs and buttons or over a nearer leader's face, and none over a nearer leader at all where a clear place
-// lay near its own. While the ring stands still, no plate moves or fades as the leaders sway.
+// window's tabs and buttons or over a nearer leader's face, none over a nearer leader at all where a clear place lay
+// within its breadth near its own, and none farther aside than its breadth, over nobody, where a place within it near
+// its own leader was clear of the faces (Vera's stood 158 to 171 px aside). While the ring stands still, no plate
+// moves or fades as the leaders sway.
 TEST_F(Journey, RankHallPlatesRunIntoNeitherEachOtherNorTheWindow) {
     for (const Language language : {Language::English, Language::Chinese}) {
         const char* const shown = language == Language::English ? "en" : "zh";
@@ -406,6 +451,7 @@ TEST_F(Journey, RankHallPlatesRunIntoNeitherEachOtherNorTheWindow) {
             EXPECT_THAT(PlatesOverNearerLeaders(), IsEmpty()) << "at " << RingDegrees() << " degrees";
             EXPECT_THAT(PlatesOverInterface(), IsEmpty()) << "at " << RingDegrees() << " degrees";
             EXPECT_THAT(PlatesAstray(), IsEmpty()) << "at " << RingDegrees() << " degrees";
+            EXPECT_THAT(PlatesOverNobody(), IsEmpty()) << "at " << RingDegrees() << " degrees";
             if (turn == 0) Shot(std::string("plates.") + shown);
             // Through a whole sway of the leaders, now and then.
             if (turn % 4 == 0)

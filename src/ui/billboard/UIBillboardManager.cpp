@@ -1,6 +1,7 @@
 #include "ui/billboard/UIBillboardManager.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "core/effects/FollowPosition.h"
 #include "core/event/IEventModule.h"
@@ -52,6 +53,10 @@ constexpr float kFaceWithinItsBounds = 0.6f;
 constexpr float kNearerToStay = 4;
 /// How far a hall's plate may stand aside at the most, in its own breadths aside and heights along.
 constexpr float kFarthestForTheHall = 3;
+/// How far it goes in the same measures while any place that near, nearer its own leader than any other, leaves it
+/// room, even over a nearer leader's body: up or down over its own leader, and across no farther than any other plate,
+/// since farther it stands over nobody and reads as nobody's.
+constexpr Vec2 kNearForTheHall{1, 3};
 /// How far any other plate may, in the same measures: up or down twice its height, since one right behind another is
 /// drawn a little smaller and higher than the nearer one over it, and still stands over what it names from there.
 constexpr Vec2 kFarthestInACrowd{1, 2};
@@ -401,6 +406,11 @@ void UIBillboardManager::LayApart() {
                                       kNearerToStay);
         };
         const Vec2 kept = one->plate->WantedAside(one->placing);
+        // A hall's plate stands no farther aside than it would near its own leader while a place there leaves it room.
+        const Vec2 near = one->ofTheHall ? kNearForTheHall * size : farthest;
+        const auto isWithin = [](Vec2 shift, Vec2 reach) {
+            return glm::all(glm::lessThanEqual(glm::abs(shift), reach + kPlateGap));
+        };
         // Out of a round, a place is clear only on the screen, as the places looked for are.
         const bool staysOnTheScreen = standsClearOfTheInterface && !one->ofTheHall;
         const auto isClearOf = [&](std::span<const Rect> of, Vec2 shift, float margin) {
@@ -419,7 +429,8 @@ void UIBillboardManager::LayApart() {
         // a little to and fro, does not send it to and fro.
         if (isClear(Vec2(0), kept == Vec2(0) ? kMarginToStay : kMarginToGoBack) && mayStand(Vec2(0))) {
             shift = Vec2(0);
-        } else if (kept != Vec2(0) && isClear(kept, kMarginToStay) && mayStand(kept)) {
+        } else if (kept != Vec2(0) && isClear(kept, kMarginToStay) && mayStand(kept) &&
+                   (!one->ofTheHall || isWithin(kept, near))) {
             shift = kept;
         } else if (!one->isMeasured || one->plate->FoundNoneAmongTheSame(rect, inTheWay, kMovedToLookAgain)) {
             // A crowd's plates look for a new place in their turns, and one that found none clear looks again once
@@ -432,43 +443,53 @@ void UIBillboardManager::LayApart() {
             // of what is in its way.
             const size_t placesFrom = one->ofTheHall ? inTheWay.size() : kMostPlacesFrom;
             const Rect grown = Grown(rect, kMarginToLookFor);
-            // Before it stands nearer another leader, a hall's plate looks as far as its own leader's point stays
-            // the nearest, which bounds the way by itself: a back leader's plate squeezed between the face and the
-            // plate of the leader right in front finds its place over that leader's body, clear of the face.
+            // Before it stands nearer another leader, a hall's plate looks as far up or down as its own leader's point
+            // stays the nearest, which bounds the way by itself: a back leader's plate squeezed between the face and
+            // the plate of the leader right in front finds its place over that leader's body, clear of the face. It
+            // looks at all of that near its own leader first, and only then farther across, where it stands over
+            // nobody.
             const Vec2 asFarAsItsOwn = one->ofTheHall ? screen.Size() : Vec2(0);
+            const Vec2 asFarNear = one->ofTheHall ? Vec2(near.x, screen.height) : Vec2(0);
             const struct {
                 std::span<const Rect> avoided;
                 const OwnPoint* point;
+                Vec2 within{0};
                 Vec2 reach{0};
-            } looks[] = {{all, point},
-                         {one->meetsAPicture ? all.first(clearOfThePictures) : all, point},
-                         {all.first(clearOfTheHeads), point},
-                         {all.first(clearOfTheFaces), point},
-                         {all.first(clearOfTheFaces), point, asFarAsItsOwn},
-                         {all.first(clearOfTheHeads), nullptr},
-                         {all.first(plates), point}};
+            } looks[] = {{all, point, near},
+                         {one->meetsAPicture ? all.first(clearOfThePictures) : all, point, near},
+                         {all.first(clearOfTheHeads), point, near},
+                         {all.first(clearOfTheFaces), point, near},
+                         {all.first(clearOfTheFaces), point, near, asFarNear},
+                         {all, point, farthest},
+                         {all.first(clearOfTheHeads), point, farthest},
+                         {all.first(clearOfTheFaces), point, farthest},
+                         {all.first(clearOfTheFaces), point, farthest, asFarAsItsOwn},
+                         {all.first(clearOfTheHeads), nullptr, farthest},
+                         {all.first(plates), point, farthest}};
             size_t avoidedBefore = 0;
             std::optional<Vec2> leastCovered;
             const OwnPoint* pointBefore = nullptr;
-            for (const auto& [avoided, near, farther] : looks) {
+            Vec2 withinBefore{0};
+            for (const auto& [avoided, nearItsOwn, within, farther] : looks) {
                 if (shift) break;
                 // A crowd's plate has only plates, and the interface it touches, in its way: a look or two do.
                 const bool isLookedAt = std::exchange(avoidedBefore, avoided.size()) == avoided.size() &&
-                                        pointBefore == near && farther == Vec2(0);
-                pointBefore = near;
+                                        pointBefore == nearItsOwn && withinBefore == within && farther == Vec2(0);
+                pointBefore = nearItsOwn;
+                withinBefore = within;
                 if (isLookedAt) continue;
                 // A hall's plate stays where it stood last while that still does at this look, so that it does not
                 // hop from place to place.
-                if (one->ofTheHall && avoided.size() < all.size() && kept != Vec2(0) &&
+                if (one->ofTheHall && kept != Vec2(0) && isWithin(kept, farther != Vec2(0) ? farther : within) &&
                     isClearOf(avoided, kept, kMarginToStay) && mayStand(kept)) {
                     shift = kept;
                     break;
                 }
                 // Within its own size, and only then farther.
-                const Look look = farther != Vec2(0)
-                                      ? LookForAPlace(grown, avoided, screen, farther, farther, placesFrom, false, near)
-                                      : LookForAPlace(grown, avoided, screen, size, farthest, placesFrom,
-                                                      avoided.size() == plates, near);
+                const Look look = farther != Vec2(0) ? LookForAPlace(grown, avoided, screen, farther, farther,
+                                                                     placesFrom, false, nearItsOwn)
+                                                     : LookForAPlace(grown, avoided, screen, size, within, placesFrom,
+                                                                     avoided.size() == plates, nearItsOwn);
                 shift = look.clear;
                 if (avoided.size() == plates) leastCovered = look.leastCovered;
             }
@@ -502,7 +523,14 @@ void UIBillboardManager::LayApart() {
             // side of it would slide over it all the way there.
             const bool isFar = glm::any(glm::greaterThan(glm::abs(moved - shown), size));
             if (meetsMore || (one->ofTheHall && isFar)) return Billboard::Way::FadeAcross;
-            return one->plate->StandsClear() ? Billboard::Way::AtOnce : Billboard::Way::Ease;
+            if (one->plate->StandsClear()) return Billboard::Way::AtOnce;
+            // Nor does it ease through where it would read as another leader's, as it would from a place that the
+            // turning ring took nearer the leader in front: it fades across.
+            const bool isAnothersOnTheWay =
+                one->ofTheHall && std::ranges::any_of(std::views::iota(1, kStepsOnTheWay), [&](int step) {
+                    return !mayStand(glm::mix(shown, moved, float(step) / kStepsOnTheWay));
+                });
+            return isAnothersOnTheWay ? Billboard::Way::FadeAcross : Billboard::Way::Ease;
         };
         one->plate->StandAside(one->placing, moved, way(), isClear(moved, 0));
         one->stands = Rect{rect.x + moved.x, rect.y + moved.y, rect.width, rect.height};
