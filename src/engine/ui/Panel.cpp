@@ -378,7 +378,9 @@ void Panel::Build() {
         }
         member.rewrite = false;
         member.batch = nullptr;
-        if (member.alpha < kFaintestAlpha) continue;
+        // In a panel in the world, one too faint to be seen keeps its place in the batches, drawn clear: a crowd's name
+        // plates that give way to the interface fade out and back, and the whole panel was batched anew each time.
+        if (member.alpha < kFaintestAlpha && !m_inWorld) continue;
         const Shape& shape = *member.widget->m_shape;
         if (m_builtArea && !m_builtArea->Overlaps(Transformed(member.widget->m_shapeBounds, member.toPanel))) continue;
         Mat4 toPanel = member.toPanel;
@@ -393,12 +395,12 @@ void Panel::Build() {
     batcher.End();
 }
 
-// A widget that comes into sight or fades out of it changes what the batches hold, and so does any change in a flat
-// panel, where shapes join batches by where they lie.
+// In a flat panel a widget that comes into sight or fades out of it changes what the batches hold, and so does any
+// change, where shapes join batches by where they lie; in a panel in the world only one that was left out does.
 void Panel::Rewrite() {
     const bool keepsBatches =
         m_inWorld && std::ranges::none_of(m_members, [](const Member& member) {
-            return member.rewrite && (member.alpha >= kFaintestAlpha) != (member.batch != nullptr);
+            return member.rewrite && !member.batch;
         });
     if (!keepsBatches) return Build();
     Batcher& batcher = m_renderer->batcher;

@@ -1,7 +1,8 @@
 /// Draws the widgets below it, down to the next panel, in a few draw calls, and may clip them. Moving a panel costs
 /// nothing, and scrolling one costs nothing within a clip's breadth each way of where it was built; its meshes are
 /// rebuilt when a widget in it changes, and when it has scrolled that far. In a panel that stands in the world,
-/// widgets that only move or fade are written again where they lie in its meshes, and the others cost nothing.
+/// widgets that only move or fade, out of sight and back as well, are written again where they lie in its meshes, and
+/// the others cost nothing.
 #pragma once
 
 #include <array>

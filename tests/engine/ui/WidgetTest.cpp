@@ -187,8 +187,8 @@ TEST_F(Widgets, AClippingPanelBuildsTheRowsNearItsClipAndBuildsAgainWhenScrolled
     }
 }
 
-// Name plates in the scene move every frame; each is written again where it lies in the meshes, and the meshes must
-// come out as a fresh build of the same widgets would make them.
+// Name plates in the scene move every frame, and fade out of sight and back as they give way; each is written again
+// where it lies in the meshes, and the meshes must come out as a fresh build of the same widgets would make them.
 TEST_F(Widgets, WidgetsThatOnlyMoveOrFadeInAPanelInTheWorldAreWrittenAgainInPlace) {
     struct Plates {
         Panel* panel;
@@ -238,8 +238,9 @@ TEST_F(Widgets, WidgetsThatOnlyMoveOrFadeInAPanelInTheWorldAreWrittenAgainInPlac
          0},
         {"faded", [](const Plates& p) { p.name->SetAlpha(0.5f); }, 0},
         {"moved while faded", [](const Plates& p) { p.name->GetNode().SetLocalPosition({-4, 2, 0}); }, 0},
-        {"faded out", [](const Plates& p) { p.badge->SetAlpha(0); }, 1},
-        {"back in sight", [](const Plates& p) { p.badge->SetAlpha(1); }, 1},
+        {"faded out", [](const Plates& p) { p.badge->SetAlpha(0); }, 0},
+        {"moved out of sight", [](const Plates& p) { p.plate->GetNode().SetLocalPosition({-20, 8, 0}); }, 0},
+        {"back in sight", [](const Plates& p) { p.badge->SetAlpha(1); }, 0},
         {"retold", [](const Plates& p) { p.name->SetText("another name"); }, 1},
     };
     for (const auto& [change, apply, builds] : cases) {
