@@ -35,6 +35,8 @@ constexpr float kHeightsTakenAtOnce = 0.5f;
 /// Corrections of where a plate stands aside for the slant of the view.
 constexpr int kSteps = 2;
 
+uint64_t g_platesChanged = 0;
+
 /// A text, or a picture: a pill, an icon. Bare widgets only hold and place.
 /// From pixels of the view that a plate was placed in to the plate's own units, as they are at its point.
 Vec2 ToUnits(const Billboard::Placing& placing, Vec2 pixels) {
@@ -50,6 +52,25 @@ bool Draws(const Widget& widget) {
 }  // namespace
 
 REFLECT(Billboard);
+
+uint64_t PlatesChanged() {
+    return g_platesChanged;
+}
+
+void Billboard::OnEnable() {
+    PATCHABLE(Billboard::OnEnable);
+    ++g_platesChanged;
+}
+
+void Billboard::OnDisable() {
+    PATCHABLE(Billboard::OnDisable);
+    ++g_platesChanged;
+}
+
+void Billboard::OnHierarchyChanged() {
+    PATCHABLE(Billboard::OnHierarchyChanged);
+    ++g_platesChanged;
+}
 
 FollowPosition& Billboard::FollowPos() const {
     PATCHABLE(Billboard::FollowPos);

@@ -88,6 +88,9 @@ class Billboard : public Component {
     bool FoundNoneAmongTheSame(const Rect& rect, std::span<const Rect> inTheWay, float pixels) const;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnHierarchyChanged() override;
     /// The pixels round what it draws, standing that far aside.
     Rect RectAside(const Placing& placing, Vec2 units) const;
     /// Each corner of what it draws, through `toSpace` from the world.
@@ -110,6 +113,10 @@ private:
     std::optional<Rect> m_lookedInVainFrom;
     std::vector<Rect> m_inTheWayWhenLooked;
 };
+
+/// How often a plate has been switched on or off in the scene, or come or gone or moved among the nodes around it: what
+/// the plates shown are changes only with it.
+uint64_t PlatesChanged();
 
 /// A box round bounding spheres, in the space they are given in: round what a model's meshes and bones bound.
 struct SpheresBox {

@@ -8,6 +8,7 @@
 #include "core/module/DanceRound.h"
 #include "core/script/Patchable.h"
 #include "core/utility/SceneObjectExtensionMethods.h"
+#include "engine/base/FetchAhead.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/Class.h"
 #include "engine/render/Camera.h"
@@ -85,6 +86,11 @@ Handle<Plate> TakePlate(std::deque<Handle<Plate>>& queue, const UITemplateAssetB
     return NewPlate<Plate>(asset, root);
 }
 
+/// The plates of a crowd each lie elsewhere in memory, far more than the caches hold, so each is asked for this many
+/// plates before it is looked at, while those before it are.
+constexpr size_t kFetchAhead = 4;
+constexpr size_t kPlateBytes = 2 * kCacheLine;
+
 /// The plate on a node below the plates' root, told apart by its class: among three hundred, a dynamic cast for every
 /// plate in every frame cost about as much as working out the rectangles of the plates looked at.
 Billboard* PlateOn(const Node& node) {
@@ -92,6 +98,24 @@ Billboard* PlateOn(const Node& node) {
         if (component->GetClass().IsA(Billboard::StaticClass())) return static_cast<Billboard*>(component.get());
     }
     return nullptr;
+}
+
+/// The plates switched on below the root, in the order of the tree.
+void ListPlates(const Node& root, std::vector<Billboard*>& into) {
+    into.clear();
+    for (int index = 0; index < root.ChildCount(); ++index) {
+        const Node& node = root.Child(index);
+        if (Billboard* plate = node.IsActiveSelf() ? PlateOn(node) : nullptr) into.push_back(plate);
+    }
+}
+
+/// Calls `visit` with each plate, asking for those a few ahead meanwhile.
+template <class Visit>
+void ForEachPlate(std::span<Billboard* const> plates, const Visit& visit) {
+    for (size_t index = 0; index < plates.size(); ++index) {
+        if (index + kFetchAhead < plates.size()) FetchAhead(plates[index + kFetchAhead], kPlateBytes);
+        visit(*plates[index]);
+    }
 }
 
 template <class Plate>
@@ -119,6 +143,7 @@ UIBillboardManager::~UIBillboardManager() = default;
 void UIBillboardManager::Init() {
     PATCHABLE(UIBillboardManager::Init);
     billboardRoot = World::Current().Find("UIRoot/SceneBillboard/Panel");
+    platesListedAt.reset();
     interfaceRoot = World::Current().Find("UIRoot/Panel");
     playerAsset->Load();
     modelAsset->Load();
@@ -152,7 +177,7 @@ void UIBillboardManager::ClearAll() {
 void UIBillboardManager::Update() {
     PATCHABLE(UIBillboardManager::Update);
     shown.clear();
-    if (!billboardRoot || !interfaceRoot || !billboardRoot->IsActiveInWorld()) return;
+    if (!ListShownPlates() || !interfaceRoot) return;
     // The interface is gathered once in a round of turns. Among a crowd each plate is looked at in its turn, a share of
     // them a frame, and the others go on fading as they were; a few plates, as in a round or on the ranks' ring, are
     // all looked at every frame.
@@ -164,43 +189,43 @@ void UIBillboardManager::Update() {
     // The plates mostly face one camera, whose view is worked out once.
     const Camera* viewed = nullptr;
     Billboard::View view;
-    // By index: a copy of the children would take memory in every frame of a round.
-    for (int index = 0; index < billboardRoot->ChildCount(); ++index) {
-        const Node& node = billboardRoot->Child(index);
-        Billboard* plate = node.IsActiveSelf() ? PlateOn(node) : nullptr;
-        if (!plate) continue;
-        if (ordinal++ % turns != turn % turns) {
-            plate->GiveWay(!plate->IsInSight());
-            continue;
-        }
-        const Camera* camera = plate->FacedCamera().Get();
-        if (!camera) {
-            plate->GiveWay(false);
-            continue;
-        }
+    ForEachPlate(plates, [&](Billboard& plate) {
+        if (ordinal++ % turns != turn % turns) return plate.GiveWay(!plate.IsInSight());
+        const Camera* camera = plate.FacedCamera().Get();
+        if (!camera) return plate.GiveWay(false);
         if (camera != viewed) {
             viewed = camera;
             view = {camera->ViewProjection(), camera->PixelSize()};
         }
-        shown.push_back({plate, plate->DrawnRect(view)});
-    }
+        shown.push_back({&plate, plate.DrawnRect(view)});
+    });
     for (const ShownPlate& one : shown) one.plate->GiveWay(one.rect && cover->Meets(*one.rect));
 }
 
 int UIBillboardManager::Turns() const {
     PATCHABLE(UIBillboardManager::Turns);
-    int plates = 0;
-    for (int index = 0; index < billboardRoot->ChildCount(); ++index)
-        plates += billboardRoot->Child(index).IsActiveSelf() ? 1 : 0;
-    if (plates == 0) return 0;
-    return plates > kPlatesLookedAtEveryFrame ? kTurns : 1;
+    if (plates.empty()) return 0;
+    return plates.size() > kPlatesLookedAtEveryFrame ? kTurns : 1;
+}
+
+bool UIBillboardManager::ListShownPlates() {
+    PATCHABLE(UIBillboardManager::ListShownPlates);
+    // While the root is off, plates come and go unheard of.
+    if (!billboardRoot || !billboardRoot->IsActiveInWorld()) {
+        platesListedAt.reset();
+        return false;
+    }
+    if (platesListedAt == PlatesChanged()) return true;
+    ListPlates(*billboardRoot, plates);
+    platesListedAt = PlatesChanged();
+    return true;
 }
 
 void UIBillboardManager::LayApart() {
     PATCHABLE(UIBillboardManager::LayApart);
     inView.clear();
     laying = {};
-    if (!billboardRoot || !billboardRoot->IsActiveInWorld()) return;
+    if (!ListShownPlates()) return;
     // Among a crowd, what each plate draws is measured in its turn, as it is looked at against the interface.
     layingTurn = (layingTurn + 1) % kTurns;
     const int turns = std::max(Turns(), 1);
@@ -210,11 +235,11 @@ void UIBillboardManager::LayApart() {
     int ordinal = 0;
     const Camera* viewed = nullptr;
     Billboard::View view;
-    for (int index = 0; index < billboardRoot->ChildCount(); ++index) {
-        const Node& node = billboardRoot->Child(index);
-        Billboard* plate = node.IsActiveSelf() ? PlateOn(node) : nullptr;
-        const Camera* camera = plate ? plate->FacedCamera().Get() : nullptr;
-        if (!camera) continue;
+    ForEachPlate(plates, [&](Billboard& shownPlate) {
+        Billboard* plate = &shownPlate;
+        const Node& node = plate->GetNode();
+        const Camera* camera = plate->FacedCamera().Get();
+        if (!camera) return;
         if (camera != viewed) {
             viewed = camera;
             view = {camera->ViewProjection(), camera->PixelSize()};
@@ -259,7 +284,7 @@ void UIBillboardManager::LayApart() {
         } else {
             plate->StandWhereItHangs();
         }
-    }
+    });
     const float room = kRoomFromTheInterface * UiRoot::PixelsPerUnit();
     // Not past its own breadth aside, nor past twice its height down or up, and the gap it leaves, so that it still
     // stands over what it names; one that keeps room from the interface, as much farther.
@@ -535,10 +560,7 @@ void UIBillboardManager::LayApart() {
         one->plate->StandAside(one->placing, moved, way(), isClear(moved, 0));
         one->stands = Rect{rect.x + moved.x, rect.y + moved.y, rect.width, rect.height};
     }
-    for (int index = 0; index < billboardRoot->ChildCount(); ++index) {
-        const Node& node = billboardRoot->Child(index);
-        if (Billboard* plate = node.IsActiveSelf() ? PlateOn(node) : nullptr) plate->EaseAside();
-    }
+    ForEachPlate(plates, [](Billboard& plate) { plate.EaseAside(); });
 }
 
 const UIBillboardManager::Laying& UIBillboardManager::LastLaying() const {

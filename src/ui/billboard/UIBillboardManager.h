@@ -98,6 +98,12 @@ private:
     static constexpr int kTurns = 4;
     /// In how many turns the plates shown are looked at: none without plates, one among a few, `kTurns` among more.
     int Turns() const;
+    /// Lists the plates shown anew where any has come or gone since they were last listed; false while the root is off.
+    /// A crowd's plates were found among the root's children in each of the frame's walks over them, which read each
+    /// child and its components.
+    bool ListShownPlates();
+    std::vector<Billboard*> plates;
+    std::optional<uint64_t> platesListedAt;
     int turn = 0;
     int layingTurn = 0;
     /// The plates looked at in the last frame, kept with their memory, which starts with room for a round's dancers and
