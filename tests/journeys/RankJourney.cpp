@@ -474,19 +474,20 @@ std::vector<std::string> PlatesOverTheTitleBar() {
     return found;
 }
 
-/// What of the hall a player sees run into what: plates into plates, onto nearer leaders, over the window's texts and
-/// icons, or over its title bar; and plates astray.
-std::vector<std::string> PlatesInTheWay() {
+/// What of the hall a player sees run into what in the `frame`th frame: plates into plates, onto nearer leaders, over
+/// the window's texts and icons, or over its title bar; and plates astray.
+std::vector<std::string> PlatesInTheWay(PlatesOverInterfaceInEachFrame& overInterface, int frame) {
     std::vector<std::string> found = PlatesOverPlates();
     for (std::vector<std::string> more :
-         {PlatesOverNearerLeaders(), PlatesOverInterface(), PlatesOverTheTitleBar(), PlatesAstray()})
+         {PlatesOverNearerLeaders(), overInterface.Look(frame), PlatesOverTheTitleBar(), PlatesAstray()})
         found.insert(found.end(), more.begin(), more.end());
     return found;
 }
 
 // The trial saw back plates on nearer ones and on the title bar while the ring turned: a back plate eased to a place
 // across a front one and slid over it, or over the bar, and one pushed along by a front one lagged onto it. In every
-// frame of a whole turn by itself, and of a fast drag, no plate runs into anything. A back plate was also carried far
+// frame of a whole turn by itself, and of a fast drag, no plate runs into anything, but for the few frames that one
+// takes to give way to something of the interface that has just come over it. A back plate was also carried far
 // aside, over another leader's column, and thrown by a drag into the screen's corner: each stays on the screen, nearer
 // its own leader than any other.
 TEST_F(Journey, RankHallPlatesStayApartInEveryFrameWhileTheRingTurns) {
@@ -497,8 +498,13 @@ TEST_F(Journey, RankHallPlatesStayApartInEveryFrameWhileTheRingTurns) {
         OpenTheHall(*this);
         StepSeconds(0.5);
         std::vector<std::string> found;
-        const auto look = [&found](const char* how) {
-            for (const std::string& one : PlatesInTheWay()) {
+        // The welcome's strip opens over the hall as it turns, and a plate under its icon gives way a few frames
+        // later.
+        PlatesOverInterfaceInEachFrame overInterface;
+        int frames = 0;
+        const auto look = [&](const char* how, int stepped) {
+            frames += stepped;
+            for (const std::string& one : PlatesInTheWay(overInterface, frames)) {
                 if (found.size() < 12)
                     found.push_back(fmt::format("{} at {:.1f} degrees: {}", how, RingDegrees(), one));
             }
@@ -506,13 +512,13 @@ TEST_F(Journey, RankHallPlatesStayApartInEveryFrameWhileTheRingTurns) {
         // At 10 degrees a second; what the plates run into is looked at every other frame.
         for (int frame = 0; frame < 36 * 30; ++frame) {
             Step(2);
-            look("by itself");
+            look("by itself", 2);
         }
         // A finger that turns it at 90 degrees a second.
         for (int frame = 0; frame < 180; ++frame) {
             Events().FireNow(nullptr, Event::TotalRankDragEventArgs::Create(Engine::Vec2(-3, 0), false));
             Step();
-            look("dragged");
+            look("dragged", 1);
         }
         EXPECT_THAT(found, IsEmpty());
     }

@@ -189,6 +189,30 @@ std::vector<std::string> PlatesOverInterface() {
     return found;
 }
 
+std::vector<std::string> PlatesOverInterfaceInEachFrame::Look(int frame) {
+    const Handle<Node> plates = World::Current().Find("UIRoot/SceneBillboard/Panel");
+    Items now{.frame = frame};
+    for (Seen& item : InterfaceItems()) now.rects.emplace(std::move(item.what), item.rect);
+    // The latest frame looked at that lies the frames to give way before this one, and those after it.
+    const auto later =
+        std::ranges::find_if(m_seen, [frame](const Items& items) { return items.frame > frame - kFramesToGiveWay; });
+    if (later != m_seen.begin()) m_seen.erase(m_seen.begin(), std::prev(later));
+    const Items* const before =
+        !m_seen.empty() && m_seen.front().frame <= frame - kFramesToGiveWay ? &m_seen.front() : nullptr;
+    std::vector<std::string> found;
+    if (before && plates && plates->IsActiveInWorld()) {
+        for (const Seen& plate : SeenPlates(*plates)) {
+            for (const auto& [what, rect] : now.rects) {
+                const auto then = before->rects.find(what);
+                if (Meet(plate.rect, rect) && then != before->rects.end() && Meet(plate.rect, then->second))
+                    found.push_back(fmt::format("{} over {}", plate.what, what));
+            }
+        }
+    }
+    m_seen.push_back(std::move(now));
+    return found;
+}
+
 std::vector<std::string> InterfaceNear(const Node& plate, float pixels) {
     const std::optional<Seen> seen = PlateDrawn(plate);
     if (!seen) return {};

@@ -40,6 +40,24 @@ std::vector<std::string> PlatesCutByTheScreen();
 /// pills. None for one that is not in full sight.
 std::optional<Engine::Rect> SeenPlateRect(const Engine::Node& plate);
 
+/// The plates seen over the interface by a journey that looks in frame after frame. The game gathers what the interface
+/// shows once in a few frames, so a plate that something of the interface has just come over, as an opening strip's
+/// icon, gives way a few frames later: one counts only where what it lies over already stood there, under where it is
+/// seen, the frames before that the game takes to give way.
+class PlatesOverInterfaceInEachFrame {
+public:
+    /// Those seen in this frame, the `frame`th of the journey's, that count, as `PlatesOverInterface` names them.
+    std::vector<std::string> Look(int frame);
+
+private:
+    struct Items {
+        int frame = 0;
+        std::map<std::string, Engine::Rect> rects;
+    };
+    /// The interface as it stood in the frames looked at lately, the earliest first.
+    std::vector<Items> m_seen;
+};
+
 /// The plates over the interface that a walk came upon, each with where it was first seen.
 class PlatesOverInterfaceWatch {
 public:
