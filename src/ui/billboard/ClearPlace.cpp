@@ -20,13 +20,31 @@ bool Inside(const Rect& rect, const Rect& screen) {
     return rect.x >= screen.x && rect.y >= screen.y && rect.Max().x <= screen.Max().x && rect.Max().y <= screen.Max().y;
 }
 
-/// The nearest of the rectangles in the way, at most `most`, by the distance between their middles and the plate's.
+/// Shifts and rectangles that a busy screen gives a plate to look at.
+constexpr size_t kRoomForShifts = 64;
+constexpr size_t kRoomForRects = 1024;
+
+/// A rectangle in the way, and how far its middle lies from the plate's.
+struct Apart {
+    float distance = 0;
+    Rect rect;
+};
+
+/// The nearest of the rectangles in the way, at most `most`, by the distance between their middles and the plate's. Each
+/// distance is worked out once, where the choice asked for two at each of its comparisons; it compares them as it did,
+/// and so chooses as it did.
 std::span<const Rect> Nearest(const Rect& plate, std::span<const Rect> inTheWay, size_t most, std::vector<Rect>& into) {
     if (inTheWay.size() <= most) return inTheWay;
-    into.assign(inTheWay.begin(), inTheWay.end());
-    const auto apart = [&plate](const Rect& other) { return glm::distance(other.Center(), plate.Center()); };
-    std::ranges::nth_element(into, into.begin() + std::ptrdiff_t(most), std::less{}, apart);
-    into.resize(most);
+    thread_local std::vector<Apart> byDistance = [] {
+        std::vector<Apart> room;
+        room.reserve(kRoomForRects);
+        return room;
+    }();
+    byDistance.clear();
+    for (const Rect& other : inTheWay) byDistance.push_back({glm::distance(other.Center(), plate.Center()), other});
+    std::ranges::nth_element(byDistance, byDistance.begin() + std::ptrdiff_t(most), std::less{}, &Apart::distance);
+    into.clear();
+    for (const Apart& nearest : std::span(byDistance).first(most)) into.push_back(nearest.rect);
     return into;
 }
 
@@ -54,6 +72,20 @@ void Between(float size, float reach, std::vector<float>& into) {
     for (float shift = step; step > 0 && shift <= farthest; shift += step) {
         into.push_back(shift);
         into.push_back(-shift);
+    }
+}
+
+/// Which of the rectangles in the way, from `lows` to `highs` along an axis, a plate from `from` to `to` shares more than
+/// an edge with there, a bit for each: a word of them is put together at a time, where each rectangle's bit was added
+/// to the words in memory one by one, which a look in the thick of a crowd does for some thousand of them.
+void MeetsOn(float from, float to, std::span<const float> lows, std::span<const float> highs, uint64_t* words) {
+    for (size_t first = 0; first < lows.size(); first += 64) {
+        const size_t end = std::min(lows.size(), first + 64);
+        uint64_t word = 0;
+        for (size_t k = first; k < end; ++k) {
+            word |= uint64_t(std::min(to, highs[k]) - std::max(from, lows[k]) > kTouching) << (k - first);
+        }
+        *words++ = word;
     }
 }
 
@@ -114,10 +146,6 @@ private:
 thread_local Places::Axis Places::m_across;
 thread_local Places::Axis Places::m_along;
 
-/// Shifts and rectangles that a busy screen gives a plate to look at.
-constexpr size_t kRoomForShifts = 64;
-constexpr size_t kRoomForRects = 1024;
-
 Places::Axis::Axis() {
     shifts.reserve(kRoomForShifts);
     inside.reserve(kRoomForShifts);
@@ -166,16 +194,11 @@ void Places::Measure(Axis& axis, float low, float size, int axisIndex, float scr
         const float from = low + axis.shifts[i];
         const float to = from + size;
         axis.inside[i] = from >= screenLow && to <= screenHigh;
-        uint64_t* meets = axis.meets.data() + i * m_words;
-        for (size_t k = 0; k < rects; ++k) meets[k / 64] |= uint64_t(axis.Shared(i, k) > kTouching) << (k % 64);
+        MeetsOn(from, to, axis.lows, axis.highs, axis.meets.data() + i * m_words);
         if (!m_isBetweenTheEdges) continue;
         const float fromApart = from - kPlateGap;
         const float toApart = fromApart + (size + 2 * kPlateGap);
-        uint64_t* meetsApart = axis.meetsApart.data() + i * m_words;
-        for (size_t k = 0; k < rects; ++k) {
-            const float sharedApart = std::min(toApart, axis.highs[k]) - std::max(fromApart, axis.lows[k]);
-            meetsApart[k / 64] |= uint64_t(sharedApart > kTouching) << (k % 64);
-        }
+        MeetsOn(fromApart, toApart, axis.lows, axis.highs, axis.meetsApart.data() + i * m_words);
     }
 }
 
