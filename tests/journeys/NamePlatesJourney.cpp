@@ -16,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiRoot.h"
+#include "features/room/ClientRoom.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/room/Company.h"
 #include "sandbox/server/Store.h"
@@ -583,6 +584,92 @@ TEST_F(Journey, NamePlateOfThePlayerInFrontStandsClearOfTheMainScreen) {
         EXPECT_LE(std::abs(aside.y), 2 * seen->height + kGapBeside + kRoomFromTheInterface);
     });
     duet.Both([&] { Shot(duet.IsFirst() ? "in front.en" : "in front.zh"); });
+}
+
+/// Where the player's head is drawn on the screen, hair or cap included: round the bounds of the skin that her head's
+/// bones carry, as the plate's camera sees them.
+std::optional<Rect> HeadRect(const Billboard_Player& plate, const Node& model) {
+    const Camera& eye = *plate.FacedCamera();
+    const Node* head = model.FindDescendant(kHead).Get();
+    if (!head) return std::nullopt;
+    std::optional<Rect> rect;
+    model.ForEachComponentInTree<SkinnedMeshRenderer>(Node::Inactive::Skip, [&](const SkinnedMeshRenderer& skin) {
+        if (!skin.IsEnabled() || !skin.mesh) return;
+        const std::vector<std::optional<BoundingSphere>>& bounds = skin.mesh->BoneBounds();
+        for (size_t index = 0; index < bounds.size() && index < skin.bones.size(); ++index) {
+            const Node* bone = skin.bones[index].Get();
+            const Node* above = bone;
+            while (above && above != head) above = above->Parent().Get();
+            if (!bounds[index] || !above) continue;
+            const BoundingSphere placed = bounds[index]->Transformed(bone->WorldMatrix() * skin.mesh->bindPoses[index]);
+            const Vec3 middle = eye.WorldToScreen(placed.center);
+            if (middle.z <= 0) continue;
+            const float radius = glm::distance(
+                Vec2(eye.WorldToScreen(placed.center + placed.radius * eye.GetNode().Up())), Vec2(middle));
+            const Rect one = Rect::FromCorners(Vec2(middle) - radius, Vec2(middle) + radius);
+            rect = rect ? Rect::FromCorners(glm::min(rect->Min(), one.Min()), glm::max(rect->Max(), one.Max())) : one;
+        }
+    });
+    return rect;
+}
+
+/// On this player's screen, her own plate seen over the head of the partner, who stands farther off, by more than a few
+/// pixels, as "'Stella' over Orion's head by 15 px", or farther aside from where it hangs than its reach, as "'Stella'
+/// 140 px aside".
+std::vector<std::string> OwnPlateOverTheFartherHead(const Duet& duet) {
+    SceneBase& scene = *AppInterface::SceneModule->CurrentScene();
+    const Billboard_Player& own = *Plates().FindPlayerBillboard(OwnId());
+    const std::string name = LabelOf(OwnId()).PlainText();
+    const std::optional<Rect> plate = SeenPlateRect(own.GetNode());
+    if (!plate) return {fmt::format("'{}' not in full sight", name)};
+    const Camera& eye = *own.FacedCamera();
+    std::vector<std::string> found;
+    const Vec2 aside = Vec2(eye.WorldToScreen(own.GetNode().FindDescendant("drawn")->Position()) -
+                            eye.WorldToScreen(own.GetNode().Position()));
+    // Besides the gap, the margin that it looks for, and its slant.
+    constexpr float kSlack = kGapBeside + 4;
+    if (std::abs(aside.x) > plate->width + kSlack || std::abs(aside.y) > 2 * plate->height + kSlack)
+        found.push_back(fmt::format("'{}' {:.0f} px aside", name, glm::length(aside)));
+    const ScenePlayer& partner = *scene.FindPlayer(duet.PartnerId());
+    if (const std::optional<Rect> head = HeadRect(own, partner.Model())) {
+        const Vec2 shared = glm::min(plate->Max(), head->Max()) - glm::max(plate->Min(), head->Min());
+        // The tips of a swinging plait or tail may reach a few pixels past where the game finds the head.
+        if (shared.x > kGapBeside && shared.y > kGapBeside)
+            found.push_back(fmt::format("'{}' over {}'s head by {:.0f} px", name, LabelOf(duet.PartnerId()).PlainText(),
+                                        std::min(shared.x, shared.y)));
+    }
+    return found;
+}
+
+// In the club base each of two players stands a few steps behind the other in turn, as her camera looks, so that his
+// head, farther off, is drawn where her own plate hangs over her: her plate stands clear of his head and of his plate,
+// within its reach, rather than lie over his head (by 8 to 22 px, 2 to 4 m behind him), and both plates stay in full
+// sight, clear of each other, in English and in Chinese.
+TEST_F(Journey, OwnNamePlateInTheClubBaseStandsClearOfTheHeadOfAPlayerFartherOff) {
+    ChooseLanguage(Duet::IsSecondProcess() ? Language::Chinese : Language::English);
+    Duet duet(*this, TwoOfAClub);
+    duet.Both([&] {
+        Clients().CRoom().SendMsgQuickEnterRoom(ERoomType::ERoomType_DanceTroupe);
+        WaitForScene(SceneType::DanceClub);
+        WaitFor("ui_help_image_text");
+        Tap("ui_help_image_text/btnClose");
+        WaitForGone("ui_help_image_text");
+    });
+    const auto standBehind = [&] {
+        for (const float behind : {2.0f, 3.0f, 4.0f}) {
+            WalkBesideThePartner(*this, duet, {{0, -behind - 0.5f}, {0, -behind}});
+            WaitUntil([&] { return PlatesOfTheTwo(duet).size() == 2 && !IsShown("ui_message_marquee/root"); }, 40);
+            StepSeconds(1);
+            const std::string where = fmt::format("{} m behind", behind);
+            EXPECT_THAT(OwnPlateOverTheFartherHead(duet), IsEmpty()) << where;
+            EXPECT_THAT(PlatesOutOfSight(PlatesOfTheTwo(duet)), IsEmpty()) << where;
+            EXPECT_THAT(PlatesOverPlates(), IsEmpty()) << where;
+            EXPECT_THAT(PlatesOverInterface(), IsEmpty()) << where;
+        }
+        Shot(duet.IsFirst() ? "behind.en" : "behind.zh");
+    };
+    duet.First(standBehind);
+    duet.Second(standBehind);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "data/tables/Config_t_title.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Markup.h"
@@ -29,6 +31,7 @@ constexpr float kTopOverMiddle = 24;
 constexpr float kReferenceHeight = 720;
 constexpr int kLoweringSteps = 4;
 constexpr float kSlackMetres = 0.001f;
+constexpr const char* kHead = "Bip001 Head";
 
 }  // namespace
 
@@ -49,6 +52,34 @@ void Billboard_Player::Show(const std::shared_ptr<RoomPlayerInfo>& info, Handle<
     StandOverClubLine(!club.empty());
     Follow(target, lookAt);
     FollowPos().offsetPos = kAboveBone;
+}
+
+std::optional<Rect> Billboard_Player::HeadRect(const View& view) {
+    PATCHABLE(Billboard_Player::HeadRect, view);
+    const Handle<Node> target = FollowPos().targetTrans;
+    if (!target || !target->IsActiveInWorld()) return std::nullopt;
+    // It hangs over the head bone, or a bone under which the head lies; the skins lie beside the skeleton, in the
+    // nearest node above that holds any.
+    if (m_headOf.Get() != target.Get()) {
+        m_headOf = target;
+        m_head = target->Name() == kHead ? Handle<const Node>(target) : target->FindDescendant(kHead);
+        m_model = nullptr;
+        for (Handle<Node> above = target->Parent(); above && !m_model; above = above->Parent()) {
+            if (above->GetComponentInTree<SkinnedMeshRenderer>()) m_model = above;
+        }
+    }
+    if (!m_head || !m_model) return std::nullopt;
+    // Round what each skin that the head bone moves bounds by it: the head, and what it carries.
+    SpheresBox head;
+    m_model->ForEachComponentInTree<SkinnedMeshRenderer>(Node::Inactive::Skip, [&](const SkinnedMeshRenderer& skin) {
+        if (!skin.IsEnabled() || !skin.mesh) return;
+        const std::vector<std::optional<BoundingSphere>>& bounds = skin.mesh->BoneBounds();
+        for (size_t index = 0; index < bounds.size() && index < skin.bones.size(); ++index) {
+            if (bounds[index] && skin.bones[index].Get() == m_head.Get())
+                Enclose(head, bounds[index]->Transformed(m_head->WorldMatrix() * skin.mesh->bindPoses[index]));
+        }
+    });
+    return OnScreen(head, view, CornersBehind::LeftOut);
 }
 
 void Billboard_Player::Show(const ModelShowInfo& info, Handle<Node> target, Handle<Node> lookAt) {

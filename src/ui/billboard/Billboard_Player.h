@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/base/Math.h"
 #include "ui/billboard/Billboard.h"
@@ -31,6 +32,9 @@ class Billboard_Player final : public Billboard {
     /// Lowers the plate, where `camera` shows its top above the screen's line `ceiling` (in pixels from the bottom),
     /// until the top stands just under the line. A plate wholly above the screen or behind the camera stays.
     void KeepUnder(const Camera& camera, float ceiling);
+    /// The pixels round where that view draws the player's head, within the bounds of what her head bone moves; none
+    /// without one, or while it is drawn nowhere. The player's own plate keeps clear of those farther off.
+    std::optional<Rect> HeadRect(const View& view);
 
     uint32_t RoleID = 0;
 
@@ -64,6 +68,11 @@ private:
     bool isSetKinfolk = false;
     std::string kinfolkStr;
     Handle<UI_Kinfolk_Icon> kinfolkIcon;
+    /// The head bone that it follows, or that lies under what it follows, and the model that holds the skins, found
+    /// once for each.
+    Handle<const Node> m_headOf;
+    Handle<const Node> m_head;
+    Handle<const Node> m_model;
 };
 
 }  // namespace Modules::UI

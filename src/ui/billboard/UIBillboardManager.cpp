@@ -6,6 +6,7 @@
 #include "core/effects/FollowPosition.h"
 #include "core/event/IEventModule.h"
 #include "core/module/DanceRound.h"
+#include "core/module/LocalRole.h"
 #include "core/script/Patchable.h"
 #include "core/utility/SceneObjectExtensionMethods.h"
 #include "engine/base/FetchAhead.h"
@@ -65,6 +66,11 @@ constexpr Vec2 kFarthestInACrowd{1, 2};
 /// as one of its labels, as it would in the gap between two of the main screen's captions: about a caption's height. It
 /// may go as much farther than its usual reach.
 constexpr float kRoomFromTheInterface = 12;
+/// Metres by which another player must stand farther from the camera than the player herself for her own plate to keep
+/// clear of his head: of two side by side, either plate may stand aside from the other, over its own player.
+constexpr float kFartherOff = 1;
+/// How far under where a player's plate hangs her head may lie, in the plate's heights.
+constexpr float kHeightsDownToTheHead = 5;
 
 Vec2 PixelOf(const Vec4& clip, Vec2 pixels) {
     return (Vec2(clip) / clip.w * 0.5f + 0.5f) * pixels;
@@ -336,6 +342,7 @@ void UIBillboardManager::LayApart() {
             return other != one && ShareMoreThanAnEdge(one->reach, *other->picture);
         });
     }
+    FindFartherHeads(standsClearOfTheInterface);
     // Each plate's nearer ones in a run of their own, counted out rather than sorted.
     size_t end = 0;
     for (Laid* one : nearestFirst) {
@@ -346,7 +353,7 @@ void UIBillboardManager::LayApart() {
     for (const auto& [farther, other] : near) nearer[farther->nearerEnd++] = other;
     std::erase_if(nearestFirst, [](Laid* one) {
         if (one->isNearAnother || one->ofTheHall || one->meetsTheInterface || one->isCutByTheScreen ||
-            one->meetsAPicture)
+            one->meetsAPicture || one->meetsAHead)
             return false;
         one->plate->StandWhereItHangs();
         return true;
@@ -396,6 +403,9 @@ void UIBillboardManager::LayApart() {
             for (const Laid* other : withPictures) {
                 if (other != one) take(other->picture);
             }
+        }
+        if (one->meetsAHead) {
+            for (const Rect& head : fartherHeads) take(head);
         }
         // The leaders in front of its own, by where they stand rather than by the order in which the plates are laid,
         // which keeps one of two about as near that stands aside the farther.
@@ -481,7 +491,7 @@ void UIBillboardManager::LayApart() {
                 Vec2 within{0};
                 Vec2 reach{0};
             } looks[] = {{all, point, near},
-                         {one->meetsAPicture ? all.first(clearOfThePictures) : all, point, near},
+                         {one->meetsAPicture || one->meetsAHead ? all.first(clearOfThePictures) : all, point, near},
                          {all.first(clearOfTheHeads), point, near},
                          {all.first(clearOfTheFaces), point, near},
                          {all.first(clearOfTheFaces), point, near, asFarNear},
@@ -563,6 +573,40 @@ void UIBillboardManager::LayApart() {
     ForEachPlate(plates, [](Billboard& plate) { plate.EaseAside(); });
 }
 
+void UIBillboardManager::FindFartherHeads(bool outOfARound) {
+    PATCHABLE(UIBillboardManager::FindFartherHeads, outOfARound);
+    fartherHeads.clear();
+    if (!outOfARound) return;
+    if (!ownPlate) return;
+    const auto own = std::ranges::find(inView, static_cast<Billboard*>(ownPlate.Get()), &Laid::plate);
+    if (own == inView.end()) return;
+    // How far from the camera each stands, whether its plate stands aside or not; once it stands aside, one a little
+    // less farther off still counts, so that the players' sway does not send it to and fro.
+    const auto apart = [](const Laid& one) { return one.distance - (one.isAside ? kNearerThanOneAside : 0); };
+    const float fartherOff = kFartherOff - (own->isAside ? kNearerThanOneAside : 0);
+    for (const Laid& other : inView) {
+        // A head lies under where the plate over it hangs, within a few of the plate's heights.
+        const Rect& hangs = other.placing.rect;
+        const Rect above = Rect::FromCorners(hangs.Min() - Vec2(0, kHeightsDownToTheHead * hangs.height), hangs.Max());
+        if (&other == &*own || apart(other) < apart(*own) + fartherOff || !ShareMoreThanAnEdge(above, own->reach) ||
+            !other.plate->GetClass().IsA(Billboard_Player::StaticClass()))
+            continue;
+        const Camera& camera = *other.plate->FacedCamera();
+        const std::optional<Rect> head =
+            static_cast<Billboard_Player*>(other.plate)->HeadRect({camera.ViewProjection(), camera.PixelSize()});
+        // With where the plate over it hangs, which the own plate does not push off it.
+        if (head && ShareMoreThanAnEdge(*head, own->reach)) fartherHeads.insert(fartherHeads.end(), {*head, hangs});
+    }
+    own->meetsAHead = !fartherHeads.empty();
+    // Nor does it go down over her own.
+    const Camera& camera = *own->plate->FacedCamera();
+    if (const std::optional<Rect> head =
+            own->meetsAHead
+                ? static_cast<Billboard_Player*>(own->plate)->HeadRect({camera.ViewProjection(), camera.PixelSize()})
+                : std::nullopt)
+        fartherHeads.push_back(*head);
+}
+
 const UIBillboardManager::Laying& UIBillboardManager::LastLaying() const {
     SCRIPT_CALLABLE(UIBillboardManager::LastLaying);
     return laying;
@@ -575,6 +619,7 @@ void UIBillboardManager::ShowPlayerBillboard(const std::shared_ptr<RoomPlayerInf
     const Handle<Billboard_Player> plate = TakePlate(queuePlayer, *playerAsset, billboardRoot);
     if (!plate) return;
     dicPlayer[roleID] = plate;
+    if (LocalRole::IsSelf(roleID)) ownPlate = plate;
     plate->Show(info, bone, LookAtCamera());
 }
 
@@ -598,6 +643,7 @@ void UIBillboardManager::RecyclePlayerBillboard(uint32_t roleID) {
     const Handle<Billboard_Player> plate = FindPlayerBillboard(roleID);
     dicPlayer.erase(roleID);
     if (!plate) return;
+    if (plate == ownPlate) ownPlate = nullptr;
     plate->Hide();
     queuePlayer.push_back(plate);
 }

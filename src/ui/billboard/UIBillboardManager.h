@@ -121,6 +121,10 @@ private:
     /// eases there. The hall's plates stand clear of the interface as last gathered as well, since its window lies over
     /// the whole scene, and so, out of a round, does a plate that touches it.
     void LayApart();
+    /// The player's own plate hangs nearest, and would lie over the face of one who stands a few steps ahead: out of a
+    /// round, the heads of the players farther off that lie within its reach are kept, for it to stand clear of where
+    /// it can.
+    void FindFartherHeads(bool outOfARound);
     /// What laying the plates apart takes, kept with its memory.
     struct Laid {
         Billboard* plate = nullptr;
@@ -144,6 +148,8 @@ private:
         /// others of those keep clear of it where they can.
         std::optional<Rect> picture;
         bool meetsAPicture = false;
+        /// The player's own plate keeps clear of the heads of the players farther off, where they lie within its reach.
+        bool meetsAHead = false;
         /// As far as it may stand aside, with the gap that it leaves.
         Rect reach;
         /// Once it is laid, where it stands.
@@ -162,10 +168,13 @@ private:
     std::vector<Laid*> nearestFirst;
     std::vector<Rect> inTheWay;
     std::vector<Laid*> withPictures;
+    std::vector<Rect> fartherHeads;
     Laying laying;
     std::vector<Vec2> otherPoints;
     std::deque<Handle<Billboard_Player>> queuePlayer;
     OrderedMap<uint32_t, Handle<Billboard_Player>> dicPlayer;
+    /// The player's own, among them.
+    Handle<Billboard_Player> ownPlate;
     std::deque<Handle<Billboard_Model>> queueModel;
 };
 
