@@ -71,6 +71,10 @@ public:
     void LoadAsset(Action<> callback = {}) override;
     void Update() override;
     void LateUpdate() override;
+    /// What `Update` and `LateUpdate` read, asked for ahead of them in two steps, the second once what the first asked
+    /// for has come: the avatar's own fields, then what they point to, each elsewhere in memory.
+    void FetchForSteps() const;
+    void FetchPartsForSteps() const;
     void Destroy() override;
 
     bool IsLoadComplete() const { return m_isLoadComplete; }

@@ -4,6 +4,7 @@
 #include "core/module/DanceRound.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/SpringChain.h"
+#include "engine/base/FetchAhead.h"
 #include "engine/base/Service.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -72,6 +73,21 @@ void Player::PoseWhileSeen() {
     for (const auto& component : ModelRoot()->Components()) {
         if (auto* spring = dynamic_cast<SpringChain*>(component.get())) spring->SetPosing(swings);
     }
+}
+
+void Player::FetchForSteps() const {
+    for (const void* field : {static_cast<const void*>(&m_posePhase), static_cast<const void*>(&m_faceSMR),
+                              static_cast<const void*>(&m_costumesNearView), static_cast<const void*>(&m_stateCtrl),
+                              static_cast<const void*>(&m_wornVehicle)}) {
+        FetchAhead(field, 1);
+    }
+}
+
+void Player::FetchPartsForSteps() const {
+    m_faceSMR.FetchAhead();
+    FetchAhead(m_costumesNearView.get(), sizeof(NearViewNote));
+    FetchAhead(m_platePace.get(), 1, FetchFor::Writing);
+    FetchAhead(m_stateCtrl.get(), 1);
 }
 
 // Far avatars switch between posing and not in most frames, so the face's player is looked for only when the face is

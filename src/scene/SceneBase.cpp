@@ -6,6 +6,7 @@
 #include "core/module/AppCoroutine.h"
 #include "core/module/LocalRole.h"
 #include "engine/assets/Template.h"
+#include "engine/base/FetchAhead.h"
 #include "engine/base/Log.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/render/Camera.h"
@@ -226,8 +227,25 @@ void SceneBase::JudgeUseCard(const Item_t_animation_card& config, uint32_t roleI
 
 // ---- Frames. An avatar's arrival may call back into the game, so the avatars are gone through by index.
 
+// A crowd's avatars lie each elsewhere in memory, as do their parts: the avatars a few ahead are asked for while one is
+// stepped, and once they have come, what they point to, so that each has its memory by its turn.
+void SceneBase::StepAvatars(void (ScenePlayer::*step)()) {
+    constexpr size_t kFetchAhead = 8;
+    constexpr size_t kFetchPartsAhead = 4;
+    constexpr size_t kFetchPartsOfPartsAhead = 2;
+    for (size_t i = 0; i < listRemotePlayers.size(); ++i) {
+        if (i + kFetchAhead < listRemotePlayers.size()) listRemotePlayers[i + kFetchAhead]->FetchForSteps();
+        if (i + kFetchPartsAhead < listRemotePlayers.size())
+            listRemotePlayers[i + kFetchPartsAhead]->FetchPartsForSteps();
+        if (i + kFetchPartsOfPartsAhead < listRemotePlayers.size()) {
+            listRemotePlayers[i + kFetchPartsOfPartsAhead]->FetchPartsOfPartsForSteps();
+        }
+        (*listRemotePlayers[i].*step)();
+    }
+}
+
 void SceneBase::Update() {
-    for (size_t i = 0; i < listRemotePlayers.size(); ++i) listRemotePlayers[i]->Update();
+    StepAvatars(&ScenePlayer::Update);
     if (!IsAlive()) return;
     if (m_cameraCtrl) m_cameraCtrl->Update();
     m_eggs->UpdateCheckEggDistance();
@@ -235,7 +253,7 @@ void SceneBase::Update() {
 }
 
 void SceneBase::LateUpdate() {
-    for (size_t i = 0; i < listRemotePlayers.size(); ++i) listRemotePlayers[i]->LateUpdate();
+    StepAvatars(&ScenePlayer::LateUpdate);
     if (!IsAlive()) return;
     m_couples->LateUpdate();
     if (m_cameraCtrl) m_cameraCtrl->LateUpdate();

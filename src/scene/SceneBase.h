@@ -136,6 +136,8 @@ private:
 
     Routine LoadInStages();
     void LoadLightmap();
+    /// Takes the step for each avatar that has loaded.
+    void StepAvatars(void (ScenePlayer::*step)());
     Routine FillLoadingWnd();
     void OnLoadingFull();
     void FinishLoad();

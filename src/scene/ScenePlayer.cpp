@@ -7,6 +7,7 @@
 #include "core/module/AppInterface.h"
 #include "data/tables/Config_t_character_repaint.h"
 #include "data/tables/Config_t_item.h"
+#include "engine/base/FetchAhead.h"
 #include "engine/base/Log.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavSurface.h"
@@ -126,6 +127,22 @@ void ScenePlayer::Update() {
     if (!IsAlive()) return;
     emotionCtrl->Update();
     if (m_petMode) m_petMode->Update();
+}
+
+void ScenePlayer::FetchForSteps() const {
+    FetchAhead(this, 1);
+    FetchAhead(&m_playerMode, 1);
+    FetchAhead(&m_petMode, 1);
+}
+
+void ScenePlayer::FetchPartsForSteps() const {
+    GetLifeline().FetchAhead();
+    if (m_playerMode) m_playerMode->FetchForSteps();
+    FetchAhead(emotionCtrl.get(), 1);
+}
+
+void ScenePlayer::FetchPartsOfPartsForSteps() const {
+    if (m_playerMode) m_playerMode->FetchPartsForSteps();
 }
 
 void ScenePlayer::LateUpdate() {

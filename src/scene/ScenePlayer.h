@@ -38,6 +38,11 @@ public:
     /// Puts the avatar where its record says. What follows below is for an avatar that has been placed.
     void OnLoadComplete(Node& sceneRoot, std::string_view agentTypeName);
     void Update();
+    /// What `Update` and `LateUpdate` read, asked for a few avatars ahead of them in three steps, each once what the
+    /// one before asked for has come: the avatar's own fields, its body's and face's, then what those point to.
+    void FetchForSteps() const;
+    void FetchPartsForSteps() const;
+    void FetchPartsOfPartsForSteps() const;
     void LateUpdate();
     /// From here on it counts as gone.
     void Destroy();

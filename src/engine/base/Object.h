@@ -20,6 +20,8 @@ public:
 
     bool IsAlive() const { return *m_cell == m_generation; }
     bool operator==(const Lifeline&) const = default;
+    /// Asks the processor for the cell that `IsAlive` reads, which lies apart from the object, without reading it.
+    void FetchAhead() const { __builtin_prefetch(m_cell); }
 
 private:
     friend class Object;
@@ -98,6 +100,12 @@ public:
     /// Whether `Get() == object` for an object that is not null; a handle to another object answers without reading
     /// its lifeline, which lies elsewhere in memory.
     bool Holds(const T* object) const { return object && m_object == object && m_lifeline.IsAlive(); }
+    /// Asks the processor for the object's first line and for its lifeline, which `Get` reads, without reading either:
+    /// a loop over many objects asks for those a few ahead while it works on the one before.
+    void FetchAhead() const {
+        __builtin_prefetch(m_object);
+        m_lifeline.FetchAhead();
+    }
     explicit operator bool() const { return m_lifeline.IsAlive(); }
     T& operator*() const { return *operator->(); }
     T* operator->() const {

@@ -9,6 +9,9 @@ namespace {
 
 World* current = nullptr;
 
+/// How many components ahead of the one being stepped the processor is asked for one's first line and lifeline.
+constexpr size_t kFetchAhead = 8;
+
 }  // namespace
 
 World::World() : m_root(Node::CreateDetached("")), m_routines(std::make_unique<Scheduler>()) {
@@ -101,6 +104,8 @@ void World::RunFirstFrames() {
 void World::RunStep(Component::Step step, void (Component::*operation)()) {
     std::vector<Handle<Component>>& listed = m_listed[step];
     for (size_t i = 0, count = listed.size(); i < count; ++i) {
+        // A crowd's components lie each elsewhere in memory, and so do their lifelines.
+        if (i + kFetchAhead < count) listed[i + kFetchAhead].FetchAhead();
         Component* component = listed[i].Get();
         if (component && component->m_running) component->Run(operation);
     }
