@@ -10,6 +10,7 @@
 #include "dance/stage/DancerController.h"
 #include "data/tables/Config_t_music.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Frame.h"
 #include "engine/ui/Sprite.h"
 #include "features/room/ClientRoom.h"
 #include "features/room/RoomMessages.h"
@@ -518,6 +519,56 @@ TEST_F(Journey, DanceWithMoreDancersThanPlaces) {
     ASSERT_EQ(listed.size(), 5u);
     ASSERT_EQ(onStage.size(), DanceBase::kPlaces);
     for (size_t i = 0; i < onStage.size(); ++i) EXPECT_EQ(onStage[i]->RoleID(), listed[i]->m_nRoleID);
+}
+
+/// Where a button is on the screen: its frame, or, for a stack of pictures and words, that of its pictures.
+Engine::Rect ButtonRect(Journey& journey, std::string_view path) {
+    const Engine::Node& button = journey.Find(path);
+    if (const auto frame = button.GetComponent<Engine::Frame>()) return ScreenRect(*frame);
+    for (const Engine::Node* child : button.Children()) {
+        if (const auto frame = child->GetComponent<Engine::Frame>()) return ScreenRect(*frame);
+    }
+    ADD_FAILURE() << path << " has no frame";
+    return {};
+}
+
+/// The results close themselves at their sixteenth second. A host who taps Continue a moment too late taps the waiting
+/// room that comes back in their place: there, where Continue stood, nothing starts the next round.
+void ALateContinueStartsNoRound(Journey& journey, Language language) {
+    journey.ChooseLanguage(language);
+    DanceFloor floor(journey);
+    floor.Enter(DanceModeType::VOS, DanceFloor::kSugarRush, DanceDifficultyLevel::Easy);
+    floor.WaitForResult();
+    journey.WaitFor("ui_dance_result/btnClose");
+    const Engine::Rect shown = ButtonRect(journey, "ui_dance_result/btnClose");
+    int rounds = 0;
+    Events().Subscribe<DancePreparingEventArgs>(Bind(&floor, [&rounds](const DancePreparingEventArgs&) { ++rounds; }));
+
+    floor.WaitForRoom();
+    journey.WaitFor("ui_room_wait/btnStart");
+    EXPECT_FALSE(ButtonRect(journey, "ui_room_wait/btnStart").Overlaps(shown)) << "Start lies under Continue";
+    journey.sandbox.ForgetReceived();
+    const Engine::Vec2 inset(4, 4);
+    for (const Engine::Vec2 point : {shown.Center(), shown.Min() + inset, shown.Max() - inset,
+                                     Engine::Vec2(shown.x + inset.x, shown.y + shown.height - inset.y),
+                                     Engine::Vec2(shown.x + shown.width - inset.x, shown.y + inset.y)}) {
+        journey.TapAt(point);
+        journey.StepSeconds(0.3);
+    }
+    journey.StepSeconds(kAfterwards);
+    EXPECT_TRUE(journey.sandbox.Received<GameMsg_C2S_RequestToStart>().empty()) << "a late Continue started a round";
+    EXPECT_EQ(rounds, 0);
+    EXPECT_FALSE(IsInDance());
+    EXPECT_TRUE(IsShown("ui_room_wait"));
+    journey.Shot(language == Language::English ? "en" : "zh");
+}
+
+TEST_F(Journey, DanceResultsLateContinueStartsNoRound) {
+    ALateContinueStartsNoRound(*this, Language::English);
+}
+
+TEST_F(Journey, DanceResultsLateContinueStartsNoRoundInChinese) {
+    ALateContinueStartsNoRound(*this, Language::Chinese);
 }
 
 }  // namespace
