@@ -58,8 +58,13 @@ public:
         m_held.clear();
     }
 
-    /// Closes the connection once it has let a time of the policy pass.
-    void KeepToPolicy() { KeepToPolicy(m_out->Watch().Breach(m_port.m_game.Now())); }
+    /// Closes the connection once it has let a time of the policy pass. A login ends aside, after the read of its
+    /// request, and a client then sends nothing until it has something to ask, as while its player makes a role.
+    void KeepToPolicy() {
+        ConnectionWatch& watch = m_out->Watch();
+        if (m_session && m_session->account) watch.LoggedIn();
+        KeepToPolicy(watch.Breach(m_port.m_game.Now()));
+    }
 
 private:
     /// At once, as its descriptor and what it holds unread are what a client that breaks the policy holds on to.

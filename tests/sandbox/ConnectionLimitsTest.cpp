@@ -155,6 +155,32 @@ void PollAWhile(Server& server) {
     for (int poll = 0; poll < 20; ++poll) server.Poll(std::chrono::milliseconds(1));
 }
 
+/// A login's proof is checked aside, so the account comes a while after the login's request was read; the client then
+/// says nothing more, as while its player makes a role, and keeps its connection past the minute.
+TEST_F(ConnectionLimits, AConnectionThatLoggedInAfterItsLastRequestWasReadIsKeptPastTheMinute) {
+    Server server(options);
+    bool asked = false;
+    server.GetGame().Intercept<Line>([&asked](Session& session, const Line&) {
+        asked = true;
+        session.GetGame().After(30, Engine::Bind(&session, [&session] {
+            session.account = &session.GetGame().GetStore().AddAccount("mira");
+        }));
+    });
+    RawClient idle(server.Sockets().Port());
+    RawClient loggingIn(server.Sockets().Port());
+    loggingIn.Send(Line::Of("login"));
+    ASSERT_TRUE(ServeUntil(server, [&] { return server.Sockets().ConnectionCount() == 2 && asked; }));
+
+    server.Advance(31);
+    PollAWhile(server);
+    ASSERT_TRUE(server.GetGame().GetStore().FindAccount("mira"));
+    server.Advance(30);
+    EXPECT_TRUE(ServeUntil(server, [&] { return server.Sockets().ConnectionCount() == 1; }));
+    PollAWhile(server);
+    EXPECT_EQ(server.Sockets().ConnectionCount(), 1u) << "the connection that logged in was closed as well";
+    EXPECT_TRUE(log.TakeWarning("did not log in in time"));
+}
+
 TEST_F(ConnectionLimits, AGameFrameBegunIsFinishedWithinTenSecondsOrItsConnectionIsClosed) {
     Server server(options);
     server.GetGame().Intercept<Line>([](Session&, const Line&) {});
