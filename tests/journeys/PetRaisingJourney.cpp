@@ -179,6 +179,39 @@ TEST_F(Journey, PetRaising) {
     WaitForGone("ui_pet_main");
 }
 
+/// The bunny at 90 of its 100 mood, with two balls of yarn worth 20 each.
+void WithAHappyBunny(Sandbox::Game& game, Sandbox::Role& role) {
+    game.State<Sandbox::Company>().isExpected = false;
+    Sandbox::PetsOf(game, role).pets = {{kBunny, 1, 1, 0, 90, 0, ""}};
+    Sandbox::Grant(game, role, {{kYarn, 2}});
+}
+
+// A toy worth more than the mood lacks would be spent whole for part of it: the player is asked first, and Cancel
+// keeps it.
+TEST_F(Journey, PetToyWorthMoreThanTheMoodLacksAsksFirst) {
+    LogIn(WithAHappyBunny);
+    UI_PetMain::Create(UIFlag::ui_pet_cultivate, false);
+    WaitFor("ui_pet_cultivate/btnPlay");
+    EXPECT_EQ(Text("ui_pet_cultivate/lblMoodValue"), "90/100");
+    Tap("ui_pet_cultivate/btnPlay");
+    Tap("ui_pet_cultivate/toy0/btnUse");
+    const std::string question =
+        "Your pet needs only 10 more mood to be as happy as can be, and this toy gives 20. Use it anyway?";
+    WaitForText(question);
+    Shot("asked");
+    TapText("Cancel");
+    StepSeconds(0.5);
+    EXPECT_TRUE(sandbox.Received<GameMsg_C2S_Sprite_Play>().empty());
+    EXPECT_EQ(Text("ui_pet_cultivate/toy0/lblCount"), "x2");
+
+    Tap("ui_pet_cultivate/toy0/btnUse");
+    WaitForText(question);
+    TapText("OK");
+    WaitForText("100/100");
+    EXPECT_EQ(sandbox.Received<GameMsg_C2S_Sprite_Play>().size(), 1u);
+    EXPECT_EQ(Text("ui_pet_cultivate/toy0/lblCount"), "x1");
+}
+
 // Ascension opened straight from outside backs out through feeding and the hub. The flash of too little experience
 // blocks touches while it plays, and closing the pet windows in the middle of it leaves nothing blocked.
 TEST_F(Journey, PetAscensionFromOutside) {

@@ -323,7 +323,18 @@ void UI_PetCultivate::OnUseMoodItem(uint32_t itemID) {
     if (choosePet->CurrentMoodValue >= choosePet->MaxMoodValue()) {
         return UIMessageMgr::ShowMessageTips(Localize("幻宠心情值已满，无法使用道具"));
     }
-    Clients().CPet().SendMsgPetPlay(choosePet->ID(), itemID);
+    // The server lifts the mood no higher than full and spends the toy whole: a toy worth more than the mood lacks is
+    // used only once the player has been told.
+    const uint8_t petId = choosePet->ID();
+    const uint32_t lacking = choosePet->MaxMoodValue() - choosePet->CurrentMoodValue;
+    const auto item = Config_t_item::Instance()->GetConfig(itemID);
+    if (item && item->f_Assignment > lacking) {
+        const std::string question = Utility::Text::Format(
+            Localize("幻宠的心情值只差{0}点就满了，这个道具的{1}点用不完，仍要使用吗?"), lacking, item->f_Assignment);
+        return UIMessageMgr::ShowMessageBoxOKCancel(
+            question, Bind(this, [petId, itemID] { Clients().CPet().SendMsgPetPlay(petId, itemID); }));
+    }
+    Clients().CPet().SendMsgPetPlay(petId, itemID);
 }
 
 void UI_PetCultivate::OnBuyMoodItem(uint32_t itemID) {
