@@ -69,6 +69,8 @@ constexpr float kRoomFromTheInterface = 12;
 /// Metres by which another player must stand farther from the camera than the player herself for her own plate to keep
 /// clear of his head: of two side by side, either plate may stand aside from the other, over its own player.
 constexpr float kFartherOff = 1;
+/// How far a head sways as its player stands, and the plate over it, in the head's heights.
+constexpr float kSwayOfAHead = 0.1f;
 /// How far under where a player's plate hangs her head may lie, in the plate's heights.
 constexpr float kHeightsDownToTheHead = 5;
 
@@ -404,9 +406,12 @@ void UIBillboardManager::LayApart() {
                 if (other != one) take(other->picture);
             }
         }
+        // The heads of the players farther off, with room for their sway.
+        const size_t headsFrom = inTheWay.size();
         if (one->meetsAHead) {
-            for (const Rect& head : fartherHeads) take(head);
+            for (const Rect& head : fartherHeadsApart) take(head);
         }
+        const size_t headsTo = inTheWay.size();
         // The leaders in front of its own, by where they stand rather than by the order in which the plates are laid,
         // which keeps one of two about as near that stands aside the farther.
         const auto takeOfTheLeadersInFront = [&](const auto& what) {
@@ -455,6 +460,13 @@ void UIBillboardManager::LayApart() {
             return std::ranges::none_of(of, [&moved](const Rect& other) { return ShareMoreThanAnEdge(moved, other); });
         };
         const auto isClear = [&](Vec2 shift, float margin) { return isClearOf(inTheWay, shift, margin); };
+        // Where it stood, it stays while the heads as they sway leave it clear.
+        const auto staysClear = [&](Vec2 shift, float margin) {
+            if (!one->meetsAHead) return isClear(shift, margin);
+            const std::span<const Rect> all = inTheWay;
+            return isClearOf(all.first(headsFrom), shift, margin) && isClearOf(all.subspan(headsTo), shift, margin) &&
+                   isClearOf(fartherHeads, shift, margin);
+        };
         // Where it hangs, or where it stood last, while that is clear; else the shortest way clear within its own size,
         // and only then farther. A hall's plate that finds no place clear of everything may lie over a nearer leader,
         // never over their face; only where no such place is near its own leader either does it stand nearer another,
@@ -464,7 +476,7 @@ void UIBillboardManager::LayApart() {
         // a little to and fro, does not send it to and fro.
         if (isClear(Vec2(0), kept == Vec2(0) ? kMarginToStay : kMarginToGoBack) && mayStand(Vec2(0))) {
             shift = Vec2(0);
-        } else if (kept != Vec2(0) && isClear(kept, kMarginToStay) && mayStand(kept) &&
+        } else if (kept != Vec2(0) && staysClear(kept, kMarginToStay) && mayStand(kept) &&
                    (!one->ofTheHall || isWithin(kept, near))) {
             shift = kept;
         } else if (!one->isMeasured || one->plate->FoundNoneAmongTheSame(rect, inTheWay, kMovedToLookAgain)) {
@@ -576,6 +588,7 @@ void UIBillboardManager::LayApart() {
 void UIBillboardManager::FindFartherHeads(bool outOfARound) {
     PATCHABLE(UIBillboardManager::FindFartherHeads, outOfARound);
     fartherHeads.clear();
+    fartherHeadsApart.clear();
     if (!outOfARound) return;
     if (!ownPlate) return;
     const auto own = std::ranges::find(inView, static_cast<Billboard*>(ownPlate.Get()), &Laid::plate);
@@ -598,13 +611,21 @@ void UIBillboardManager::FindFartherHeads(bool outOfARound) {
         if (head && ShareMoreThanAnEdge(*head, own->reach)) fartherHeads.insert(fartherHeads.end(), {*head, hangs});
     }
     own->meetsAHead = !fartherHeads.empty();
-    // Nor does it go down over her own.
+    // A place found keeps clear of them by as much again as a head sways as its player stands, so that it stays clear
+    // while they do.
+    for (size_t index = 0; index < fartherHeads.size(); ++index) {
+        const float sway = kSwayOfAHead * fartherHeads[index - index % 2].height;
+        fartherHeadsApart.push_back(Grown(fartherHeads[index], sway));
+    }
+    // Nor does it go down over her own, from which it hangs.
     const Camera& camera = *own->plate->FacedCamera();
     if (const std::optional<Rect> head =
             own->meetsAHead
                 ? static_cast<Billboard_Player*>(own->plate)->HeadRect({camera.ViewProjection(), camera.PixelSize()})
-                : std::nullopt)
+                : std::nullopt) {
         fartherHeads.push_back(*head);
+        fartherHeadsApart.push_back(*head);
+    }
 }
 
 const UIBillboardManager::Laying& UIBillboardManager::LastLaying() const {

@@ -168,7 +168,9 @@ private:
     std::vector<Laid*> nearestFirst;
     std::vector<Rect> inTheWay;
     std::vector<Laid*> withPictures;
+    /// With where their plates hang, and her own head after them; and each with room for its sway.
     std::vector<Rect> fartherHeads;
+    std::vector<Rect> fartherHeadsApart;
     Laying laying;
     std::vector<Vec2> otherPoints;
     std::deque<Handle<Billboard_Player>> queuePlayer;
