@@ -163,8 +163,8 @@ TEST_F(ConnectionLimits, AConnectionThatLoggedInAfterItsLastRequestWasReadIsKept
     server.GetGame().Intercept<Line>([&asked](Session& session, const Line&) {
         asked = true;
         session.GetGame().After(30, Engine::Bind(&session, [&session] {
-            session.account = &session.GetGame().GetStore().AddAccount("mira");
-        }));
+                                    session.account = &session.GetGame().GetStore().AddAccount("mira");
+                                }));
     });
     RawClient idle(server.Sockets().Port());
     RawClient loggingIn(server.Sockets().Port());
