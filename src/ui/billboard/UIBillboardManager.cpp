@@ -474,7 +474,17 @@ void UIBillboardManager::LayApart() {
         std::optional<Vec2> shift;
         // One that stands aside goes back only once its place is clear by a margin, so that what is nearer, moving
         // a little to and fro, does not send it to and fro.
-        if (isClear(Vec2(0), kept == Vec2(0) ? kMarginToStay : kMarginToGoBack) && mayStand(Vec2(0))) {
+        const bool hangsClear =
+            isClear(Vec2(0), kept == Vec2(0) ? kMarginToStay : kMarginToGoBack) && mayStand(Vec2(0));
+        // A player's plate that stands aside stays at a height clear of her head, over it or beside it, rather than
+        // come down beside her face, where a place as near is clear of all the rest; where none is, it goes there as
+        // before, and back up as soon as it may. All below the top of her head, as far as it reaches, lies below where
+        // the plate hangs, clear of it by any margin, and so it is found only for one that stands lower, or that looks
+        // for a place in its turn.
+        if (const std::optional<Rect> below =
+                !hangsClear && (kept.y < 0 || one->isMeasured) ? BelowTheOwnHead(*one, area) : std::nullopt)
+            inTheWay.push_back(*below);
+        if (hangsClear) {
             shift = Vec2(0);
         } else if (kept != Vec2(0) && staysClear(kept, kMarginToStay) && mayStand(kept) &&
                    (!one->ofTheHall || isWithin(kept, near))) {
@@ -583,6 +593,20 @@ void UIBillboardManager::LayApart() {
         one->stands = Rect{rect.x + moved.x, rect.y + moved.y, rect.width, rect.height};
     }
     ForEachPlate(plates, [](Billboard& plate) { plate.EaseAside(); });
+}
+
+std::optional<Rect> UIBillboardManager::BelowTheOwnHead(const Laid& one, const Rect& area) {
+    PATCHABLE(UIBillboardManager::BelowTheOwnHead, one, area);
+    if (one.ofTheHall || !one.plate->GetClass().IsA(Billboard_Player::StaticClass())) return std::nullopt;
+    const Camera& camera = *one.plate->FacedCamera();
+    const std::optional<Rect> head =
+        static_cast<Billboard_Player*>(one.plate)->HeadRect({camera.ViewProjection(), camera.PixelSize()});
+    if (!head) return std::nullopt;
+    // With room for the head's sway, and never up to where the plate hangs, so that it may always hang there.
+    const float top = std::min(head->Max().y + kSwayOfAHead * head->height, one.placing.rect.y - kMarginToGoBack);
+    // As wide and as deep as anywhere it may go, by its reach or by the room it keeps from the interface.
+    const Rect band = Rect::FromCorners(area.Min() - area.Size(), {area.Max().x + area.width, top});
+    return band.height > 0 ? std::optional(band) : std::nullopt;
 }
 
 void UIBillboardManager::FindFartherHeads(bool outOfARound) {

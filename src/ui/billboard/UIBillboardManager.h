@@ -160,6 +160,9 @@ private:
         size_t nearerEnd = 0;
         bool isNearAnother = false;
     };
+    /// All under the top of the head of the player that a plate names, across and down as far as it may go, which a
+    /// player's plate that stands aside keeps clear of, so that it never comes down beside her face.
+    std::optional<Rect> BelowTheOwnHead(const Laid& one, const Rect& area);
     std::vector<Laid> inView;
     std::vector<Laid*> byLeftEdge;
     /// Each plate, with each nearer one that meets it, or stands aside within its reach or it within the other's.
