@@ -1,5 +1,7 @@
 #include "ui/billboard/Billboard.h"
 
+#include <algorithm>
+
 #include "core/effects/FollowPosition.h"
 #include "core/script/Patchable.h"
 #include "engine/reflect/Class.h"
@@ -52,6 +54,20 @@ bool Draws(const Widget& widget) {
 }  // namespace
 
 REFLECT(Billboard);
+
+bool WithinAPixel(const Rect& one, const Rect& other) {
+    return glm::all(glm::lessThan(glm::abs(one.Min() - other.Min()), Vec2(1))) &&
+           glm::all(glm::lessThan(glm::abs(one.Max() - other.Max()), Vec2(1)));
+}
+
+bool MovedLessThanAPixel(const LaidAgainst& then, const Rect& hangs, std::span<const std::pair<size_t, Rect>> nearer) {
+    if (!WithinAPixel(then.hangs, hangs) || then.nearer.size() != nearer.size()) return false;
+    // A plate gives way to a few: each of those it gave way to is looked for among them.
+    return std::ranges::all_of(then.nearer, [&](const std::pair<size_t, Rect>& was) {
+        const auto now = std::ranges::find(nearer, was.first, &std::pair<size_t, Rect>::first);
+        return now != nearer.end() && WithinAPixel(was.second, now->second);
+    });
+}
 
 uint64_t PlatesChanged() {
     return g_platesChanged;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/Game.h"
@@ -117,6 +118,19 @@ private:
 /// How often a plate has been switched on or off in the scene, or come or gone or moved among the nodes around it: what
 /// the plates shown are changes only with it.
 uint64_t PlatesChanged();
+
+/// Whether each corner of one rectangle lies within less than a pixel of the same corner of the other, across and
+/// along.
+bool WithinAPixel(const Rect& one, const Rect& other);
+/// What a plate was last laid against: where it hung, and where each nearer plate that it gave way to stood, each
+/// told by its place among the plates shown.
+struct LaidAgainst {
+    Rect hangs;
+    std::vector<std::pair<size_t, Rect>> nearer;
+};
+/// Whether neither where a plate hangs nor anything it was laid against has moved by a pixel since, and it gives way
+/// to the same nearer plates: then it keeps its place, shifted with its hang, without being laid again.
+bool MovedLessThanAPixel(const LaidAgainst& then, const Rect& hangs, std::span<const std::pair<size_t, Rect>> nearer);
 
 /// A box round bounding spheres, in the space they are given in: round what a model's meshes and bones bound.
 struct SpheresBox {

@@ -133,14 +133,20 @@ REFLECT(InterfaceCover);
 InterfaceCover::InterfaceCover() {
     PATCHABLE_CONSTRUCTOR(InterfaceCover);
     m_rects.reserve(kRoomForRects);
+    m_before.reserve(kRoomForRects);
     m_runBounds.reserve(kRoomForRects / kRun);
 }
 
 void InterfaceCover::Gather(const Node& root) {
     PATCHABLE(InterfaceCover::Gather, root);
+    m_before.swap(m_rects);
     m_rects.clear();
     const Handle<UiRoot> ui = UiRoot::Current();
-    if (!ui) return;
+    if (!ui) {
+        m_runBounds.clear();
+        if (!m_before.empty()) ++m_changes;
+        return;
+    }
     const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
     const ToPixels toPixels{glm::inverse(ui->GetNode().WorldMatrix()), UiRoot::PixelsPerUnit(), screen.Center()};
     GatherBelow(root, {.toPixels = &toPixels, .screen = screen, .clip = screen}, m_rects);
@@ -154,6 +160,12 @@ void InterfaceCover::Gather(const Node& root) {
         }
         m_runBounds.push_back(bounds);
     }
+    if (m_rects != m_before) ++m_changes;
+}
+
+uint64_t InterfaceCover::Changes() const {
+    PATCHABLE(InterfaceCover::Changes);
+    return m_changes;
 }
 
 bool InterfaceCover::Meets(const Rect& rect) const {

@@ -46,12 +46,16 @@ class InterfaceCover final : public Object {
     void TakeWithin(const Rect& area, std::vector<Rect>& into) const;
     /// Whether two rectangles share more than an edge.
     static bool Meet(const Rect& one, const Rect& other);
+    /// How often it has been gathered other than it stood before.
+    uint64_t Changes() const;
 
 private:
     /// Room for every rectangle of a busy screen, so that a window opening in a round takes no memory in its frame.
     static constexpr size_t kRoomForRects = 512;
 
     std::vector<Rect> m_rects;
+    std::vector<Rect> m_before;
+    uint64_t m_changes = 0;
     /// The least and the greatest corner of each run of the rectangles, in the order they were gathered.
     struct Bounds {
         Vec2 low{0};

@@ -234,6 +234,11 @@ void UIBillboardManager::LayApart() {
     inView.clear();
     laying = {};
     if (!ListShownPlates()) return;
+    ++layings;
+    if (placesKeptFor != platesListedAt) {
+        keptPlaces.assign(plates.size(), {});
+        placesKeptFor = platesListedAt;
+    }
     // Among a crowd, what each plate draws is measured in its turn, as it is looked at against the interface.
     layingTurn = (layingTurn + 1) % kTurns;
     const int turns = std::max(Turns(), 1);
@@ -241,10 +246,12 @@ void UIBillboardManager::LayApart() {
     // fade under it; a round's plates fade, so that its lanes and scores keep still.
     const bool standsClearOfTheInterface = !IsInDance();
     int ordinal = 0;
+    size_t listed = 0;
     const Camera* viewed = nullptr;
     Billboard::View view;
     ForEachPlate(plates, [&](Billboard& shownPlate) {
         Billboard* plate = &shownPlate;
+        const size_t place = listed++;
         const Node& node = plate->GetNode();
         const Camera* camera = plate->FacedCamera().Get();
         if (!camera) return;
@@ -288,7 +295,8 @@ void UIBillboardManager::LayApart() {
                               .meetsTheInterface = meetsTheInterface,
                               .isCutByTheScreen = standsClearOfTheInterface && !ofTheHall &&
                                                   !Contains(Rect::FromCorners({0, 0}, view.pixels), placing->rect),
-                              .picture = picture});
+                              .picture = picture,
+                              .listed = place});
         } else {
             plate->StandWhereItHangs();
         }
@@ -365,7 +373,30 @@ void UIBillboardManager::LayApart() {
     for (size_t index = 0; index < nearestFirst.size(); ++index) {
         Laid* one = nearestFirst[index];
         const Rect& rect = one->placing.rect;
-        const Rect screen = Rect::FromCorners({0, 0}, one->plate->FacedCamera()->PixelSize());
+        // The pixels of the view it was placed in, which its camera spans.
+        const Rect screen = Rect::FromCorners({0, 0}, one->placing.pixels);
+        // A crowd's plate that, with all it was laid against, has not moved by a pixel keeps its place.
+        KeptPlace& keptPlace = keptPlaces[one->listed];
+        const bool mayKeep = !one->ofTheHall && !one->meetsAPicture && !one->meetsAHead;
+        if (mayKeep) {
+            nearerNow.clear();
+            for (size_t other = one->nearerBegin; other < one->nearerEnd; ++other)
+                nearerNow.emplace_back(nearer[other]->listed, nearer[other]->stands.value_or(Rect{}));
+            if (keptPlace.laying + 1 == layings && keptPlace.screen == screen.Size() && keptPlace.room == room &&
+                keptPlace.meetsTheInterface == one->meetsTheInterface &&
+                keptPlace.isCutByTheScreen == one->isCutByTheScreen &&
+                keptPlace.standsClearOfTheInterface == standsClearOfTheInterface &&
+                (!one->meetsTheInterface || keptPlace.cover == cover->Changes()) &&
+                MovedLessThanAPixel(keptPlace.against, rect, nearerNow)) {
+                // It means to stand where it did, clear or not as it was then, which it still knows.
+                const Vec2 aside = keptPlace.aside;
+                one->stands = Rect{rect.x + aside.x, rect.y + aside.y, rect.width, rect.height};
+                keptPlace.laying = layings;
+                continue;
+            }
+        }
+        // Until it is laid in full once it may look for a place, it is laid again in every frame.
+        bool isSettled = mayKeep;
         // A hall's plate may go farther where nothing nearer leaves it room within its own size: the leaders stand
         // close, and one in front may hide one behind with its avatar.
         // One that keeps room from the interface may go as much farther, where the interface is within its reach.
@@ -493,6 +524,7 @@ void UIBillboardManager::LayApart() {
             // A crowd's plates look for a new place in their turns, and one that found none clear looks again once
             // something there has moved.
             shift = kept;
+            isSettled = isSettled && one->isMeasured;
         } else {
             ++laying.lookedForAPlace;
             const std::span<const Rect> all = inTheWay;
@@ -589,8 +621,21 @@ void UIBillboardManager::LayApart() {
                 });
             return isAnothersOnTheWay ? Billboard::Way::FadeAcross : Billboard::Way::Ease;
         };
-        one->plate->StandAside(one->placing, moved, way(), isClear(moved, 0));
+        const bool isClearThere = isClear(moved, 0);
+        one->plate->StandAside(one->placing, moved, way(), isClearThere);
         one->stands = Rect{rect.x + moved.x, rect.y + moved.y, rect.width, rect.height};
+        keptPlace.laying = isSettled ? layings : 0;
+        if (isSettled) {
+            keptPlace.against.hangs = rect;
+            keptPlace.against.nearer.assign(nearerNow.begin(), nearerNow.end());
+            keptPlace.screen = screen.Size();
+            keptPlace.room = room;
+            keptPlace.cover = cover->Changes();
+            keptPlace.meetsTheInterface = one->meetsTheInterface;
+            keptPlace.isCutByTheScreen = one->isCutByTheScreen;
+            keptPlace.standsClearOfTheInterface = standsClearOfTheInterface;
+            keptPlace.aside = moved;
+        }
     }
     ForEachPlate(plates, [](Billboard& plate) { plate.EaseAside(); });
 }
@@ -628,9 +673,22 @@ void UIBillboardManager::FindFartherHeads(bool outOfARound) {
         if (&other == &*own || apart(other) < apart(*own) + fartherOff || !ShareMoreThanAnEdge(above, own->reach) ||
             !other.plate->GetClass().IsA(Billboard_Player::StaticClass()))
             continue;
-        const Camera& camera = *other.plate->FacedCamera();
-        const std::optional<Rect> head =
-            static_cast<Billboard_Player*>(other.plate)->HeadRect({camera.ViewProjection(), camera.PixelSize()});
+        // A head moves with the plate that hangs over it: one found since the plate was last measured, while it hung
+        // within a pixel of where it hangs now, is taken as it was, shifted with it. A crowd's heads are found in the
+        // turns in which their plates are measured, or once those move.
+        KeptPlace& kept = keptPlaces[other.listed];
+        std::optional<Rect> head;
+        if (!other.isMeasured && kept.headAt != 0 && layings - kept.headAt < kTurns &&
+            WithinAPixel(kept.headHangs, hangs)) {
+            const Vec2 by = hangs.Min() - kept.headHangs.Min();
+            if (kept.head) head = Rect{kept.head->x + by.x, kept.head->y + by.y, kept.head->width, kept.head->height};
+        } else {
+            const Camera& camera = *other.plate->FacedCamera();
+            head = static_cast<Billboard_Player*>(other.plate)->HeadRect({camera.ViewProjection(), camera.PixelSize()});
+            kept.head = head;
+            kept.headHangs = hangs;
+            kept.headAt = layings;
+        }
         // With where the plate over it hangs, which the own plate does not push off it.
         if (head && ShareMoreThanAnEdge(*head, own->reach)) fartherHeads.insert(fartherHeads.end(), {*head, hangs});
     }

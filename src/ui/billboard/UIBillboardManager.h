@@ -159,11 +159,38 @@ private:
         size_t nearerBegin = 0;
         size_t nearerEnd = 0;
         bool isNearAnother = false;
+        /// Its place among the plates shown.
+        size_t listed = 0;
     };
     /// All under the top of the head of the player that a plate names, across and down as far as it may go, which a
     /// player's plate that stands aside keeps clear of, so that it never comes down beside her face.
     std::optional<Rect> BelowTheOwnHead(const Laid& one, const Rect& area);
     std::vector<Laid> inView;
+    /// Most of a crowd's plates stand still, as their avatars only sway, before the same interface: one that, with all
+    /// it was laid against, has moved by less than a pixel since it was last laid keeps its place, shifted with its
+    /// hang, until one of them moves by a pixel, plates come or go, or the interface changes. By each plate's place
+    /// among those shown, as long as they stay listed; only one laid or kept in the laying before keeps its place.
+    struct KeptPlace {
+        uint64_t laying = 0;
+        LaidAgainst against;
+        Vec2 screen{0};
+        float room = 0;
+        uint64_t cover = 0;
+        bool meetsTheInterface = false;
+        bool isCutByTheScreen = false;
+        bool standsClearOfTheInterface = false;
+        /// Where it stood aside from where it hung, in pixels.
+        Vec2 aside{0};
+        /// The head under it, for the player's own plate to keep clear of, where it hung then and the laying it was
+        /// found in.
+        std::optional<Rect> head;
+        Rect headHangs;
+        uint64_t headAt = 0;
+    };
+    std::vector<KeptPlace> keptPlaces;
+    std::optional<uint64_t> placesKeptFor;
+    uint64_t layings = 0;
+    std::vector<std::pair<size_t, Rect>> nearerNow;
     std::vector<Laid*> byLeftEdge;
     /// Each plate, with each nearer one that meets it, or stands aside within its reach or it within the other's.
     std::vector<std::pair<Laid*, Laid*>> near;

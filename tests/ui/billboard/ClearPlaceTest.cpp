@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ui/billboard/Billboard.h"
 #include "ui/billboard/ClearPlace.h"
 
 namespace {
@@ -80,6 +81,36 @@ TEST(ClearPlaceTest, APlateStaysNearerItsOwnPointThanAnyOther) {
     const std::vector<Vec2> same{own};
     const OwnPoint shared{.own = own, .others = same};
     EXPECT_EQ(LeastCoveredShift(kPlate, behind, kScreen, kReach, behind.size(), &shared), Vec2(0)) << "it stays";
+}
+
+// A plate keeps its place while neither it nor what it gave way to has moved by a pixel; it is laid again once
+// anything has, or it gives way to other plates.
+TEST(ClearPlaceTest, APlateIsLaidAgainOnceItOrANearerOneMovesAPixel) {
+    const Rect nearer{400, 510, 100, 40};
+    const LaidAgainst then{.hangs = kPlate, .nearer = {{3, nearer}, {7, {380, 480, 90, 36}}}};
+    const auto moved = [](Rect rect, Vec2 by, Vec2 grown = Vec2(0)) {
+        return Rect{rect.x + by.x, rect.y + by.y, rect.width + grown.x, rect.height + grown.y};
+    };
+    const struct {
+        const char* what;
+        Rect hangs;
+        std::vector<std::pair<size_t, Rect>> nearer;
+        bool kept;
+    } cases[] = {
+        {"nothing moved", kPlate, then.nearer, true},
+        {"the same, listed the other way round", kPlate, {then.nearer[1], then.nearer[0]}, true},
+        {"swaying by less than a pixel",
+         moved(kPlate, {0.6f, -0.9f}),
+         {{3, moved(nearer, {-0.9f, 0.5f})}, then.nearer[1]},
+         true},
+        {"a nearer one a pixel across", kPlate, {{3, moved(nearer, {1, 0})}, then.nearer[1]}, false},
+        {"a nearer one a pixel taller", kPlate, {{3, moved(nearer, {0, 0}, {0, 1})}, then.nearer[1]}, false},
+        {"its own hang a pixel down", moved(kPlate, {0, -1}), then.nearer, false},
+        {"one nearer fewer", kPlate, {then.nearer[0]}, false},
+        {"another nearer one in place of one", kPlate, {{4, nearer}, then.nearer[1]}, false},
+        {"one nearer more", kPlate, {then.nearer[0], then.nearer[1], {9, {0, 0, 10, 10}}}, false},
+    };
+    for (const auto& one : cases) EXPECT_EQ(MovedLessThanAPixel(then, one.hangs, one.nearer), one.kept) << one.what;
 }
 
 }  // namespace
