@@ -507,11 +507,11 @@ void UIBillboardManager::LayApart() {
         // a little to and fro, does not send it to and fro.
         const bool hangsClear =
             isClear(Vec2(0), kept == Vec2(0) ? kMarginToStay : kMarginToGoBack) && mayStand(Vec2(0));
-        // A player's plate that stands aside stays at a height clear of her head, over it or beside it, rather than
-        // come down beside her face, where a place as near is clear of all the rest; where none is, it goes there as
-        // before, and back up as soon as it may. All below the top of her head, as far as it reaches, lies below where
-        // the plate hangs, clear of it by any margin, and so it is found only for one that stands lower, or that looks
-        // for a place in its turn.
+        // The player's own plate that stands aside stays at a height clear of her head, over it or beside it, rather
+        // than come down beside her face, where a place as near is clear of all the rest; where none is, it goes there
+        // as before, and back up as soon as it may. All below the top of her head, as far as it reaches, lies below
+        // where the plate hangs, clear of it by any margin, and so it is found only for one that stands lower, or that
+        // looks for a place in its turn.
         if (const std::optional<Rect> below =
                 !hangsClear && (kept.y < 0 || one->isMeasured) ? BelowTheOwnHead(*one, area) : std::nullopt)
             inTheWay.push_back(*below);
@@ -642,7 +642,9 @@ void UIBillboardManager::LayApart() {
 
 std::optional<Rect> UIBillboardManager::BelowTheOwnHead(const Laid& one, const Rect& area) {
     PATCHABLE(UIBillboardManager::BelowTheOwnHead, one, area);
-    if (one.ofTheHall || !one.plate->GetClass().IsA(Billboard_Player::StaticClass())) return std::nullopt;
+    // The player's own, which hangs nearest and over the face she watches most: a crowd's plates, each over a face a
+    // few pixels high, go where they find room, as they always have.
+    if (one.ofTheHall || !ownPlate || one.plate != static_cast<Billboard*>(ownPlate.Get())) return std::nullopt;
     const Camera& camera = *one.plate->FacedCamera();
     const std::optional<Rect> head =
         static_cast<Billboard_Player*>(one.plate)->HeadRect({camera.ViewProjection(), camera.PixelSize()});

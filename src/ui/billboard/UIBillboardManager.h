@@ -162,8 +162,8 @@ private:
         /// Its place among the plates shown.
         size_t listed = 0;
     };
-    /// All under the top of the head of the player that a plate names, across and down as far as it may go, which a
-    /// player's plate that stands aside keeps clear of, so that it never comes down beside her face.
+    /// For the player's own plate, all under the top of her head, across and down as far as it may go, which it keeps
+    /// clear of when it stands aside, so that it never comes down beside her face.
     std::optional<Rect> BelowTheOwnHead(const Laid& one, const Rect& area);
     std::vector<Laid> inView;
     /// Most of a crowd's plates stand still, as their avatars only sway, before the same interface: one that, with all
