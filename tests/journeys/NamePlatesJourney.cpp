@@ -441,13 +441,13 @@ void WalkBesideThePartner(Testing::Player& player, const Duet& duet, std::initia
     }
 }
 
-/// How high on the screen the top of the player's head is drawn, hair or cap included: the top of the bounds of the
-/// skin that her head's bones carry, as the plate's camera sees them.
-std::optional<float> HeadTop(const Billboard_Player& plate, const Node& model) {
+/// Where the player's head is drawn on the screen, hair or cap included: round the bounds of the skin that her head's
+/// bones carry, as the plate's camera sees them.
+std::optional<Rect> HeadRect(const Billboard_Player& plate, const Node& model) {
     const Camera& eye = *plate.FacedCamera();
     const Node* head = model.FindDescendant(kHead).Get();
     if (!head) return std::nullopt;
-    std::optional<float> top;
+    std::optional<Rect> rect;
     model.ForEachComponentInTree<SkinnedMeshRenderer>(Node::Inactive::Skip, [&](const SkinnedMeshRenderer& skin) {
         if (!skin.IsEnabled() || !skin.mesh) return;
         const std::vector<std::optional<BoundingSphere>>& bounds = skin.mesh->BoneBounds();
@@ -457,11 +457,21 @@ std::optional<float> HeadTop(const Billboard_Player& plate, const Node& model) {
             while (above && above != head) above = above->Parent().Get();
             if (!bounds[index] || !above) continue;
             const BoundingSphere placed = bounds[index]->Transformed(bone->WorldMatrix() * skin.mesh->bindPoses[index]);
-            const float y = eye.WorldToScreen(placed.center + placed.radius * eye.GetNode().Up()).y;
-            top = top ? std::max(*top, y) : y;
+            const Vec3 middle = eye.WorldToScreen(placed.center);
+            if (middle.z <= 0) continue;
+            const float radius = glm::distance(
+                Vec2(eye.WorldToScreen(placed.center + placed.radius * eye.GetNode().Up())), Vec2(middle));
+            const Rect one = Rect::FromCorners(Vec2(middle) - radius, Vec2(middle) + radius);
+            rect = rect ? Rect::FromCorners(glm::min(rect->Min(), one.Min()), glm::max(rect->Max(), one.Max())) : one;
         }
     });
-    return top;
+    return rect;
+}
+
+/// How high on the screen the top of the player's head is drawn, hair or cap included.
+std::optional<float> HeadTop(const Billboard_Player& plate, const Node& model) {
+    const std::optional<Rect> head = HeadRect(plate, model);
+    return head ? std::optional(head->Max().y) : std::nullopt;
 }
 
 /// How high on the screen the bottom of the plate's lowest line is drawn: its club's, or else its name's.
@@ -584,33 +594,6 @@ TEST_F(Journey, NamePlateOfThePlayerInFrontStandsClearOfTheMainScreen) {
         EXPECT_LE(std::abs(aside.y), 2 * seen->height + kGapBeside + kRoomFromTheInterface);
     });
     duet.Both([&] { Shot(duet.IsFirst() ? "in front.en" : "in front.zh"); });
-}
-
-/// Where the player's head is drawn on the screen, hair or cap included: round the bounds of the skin that her head's
-/// bones carry, as the plate's camera sees them.
-std::optional<Rect> HeadRect(const Billboard_Player& plate, const Node& model) {
-    const Camera& eye = *plate.FacedCamera();
-    const Node* head = model.FindDescendant(kHead).Get();
-    if (!head) return std::nullopt;
-    std::optional<Rect> rect;
-    model.ForEachComponentInTree<SkinnedMeshRenderer>(Node::Inactive::Skip, [&](const SkinnedMeshRenderer& skin) {
-        if (!skin.IsEnabled() || !skin.mesh) return;
-        const std::vector<std::optional<BoundingSphere>>& bounds = skin.mesh->BoneBounds();
-        for (size_t index = 0; index < bounds.size() && index < skin.bones.size(); ++index) {
-            const Node* bone = skin.bones[index].Get();
-            const Node* above = bone;
-            while (above && above != head) above = above->Parent().Get();
-            if (!bounds[index] || !above) continue;
-            const BoundingSphere placed = bounds[index]->Transformed(bone->WorldMatrix() * skin.mesh->bindPoses[index]);
-            const Vec3 middle = eye.WorldToScreen(placed.center);
-            if (middle.z <= 0) continue;
-            const float radius = glm::distance(
-                Vec2(eye.WorldToScreen(placed.center + placed.radius * eye.GetNode().Up())), Vec2(middle));
-            const Rect one = Rect::FromCorners(Vec2(middle) - radius, Vec2(middle) + radius);
-            rect = rect ? Rect::FromCorners(glm::min(rect->Min(), one.Min()), glm::max(rect->Max(), one.Max())) : one;
-        }
-    });
-    return rect;
 }
 
 /// On this player's screen, her own plate seen over the head of the partner, who stands farther off, by more than a few
