@@ -375,14 +375,6 @@ void UIBillboardManager::LayApart() {
         const Rect& rect = one->placing.rect;
         // The pixels of the view it was placed in, which its camera spans.
         const Rect screen = Rect::FromCorners({0, 0}, one->placing.pixels);
-        // The places kept by the plates a few further on, and then what those were laid against, are fetched while
-        // this one is laid: they lie apart, by the plates' places in the list rather than by how near they stand.
-        if (index + kFetchAhead < nearestFirst.size())
-            FetchAhead(&keptPlaces[nearestFirst[index + kFetchAhead]->listed], sizeof(KeptPlace));
-        if (index + kFetchAhead / 2 < nearestFirst.size()) {
-            const auto& against = keptPlaces[nearestFirst[index + kFetchAhead / 2]->listed].against.nearer;
-            FetchAhead(against.data(), against.size() * sizeof(against.front()));
-        }
         // A crowd's plate that, with all it was laid against, has not moved by a pixel keeps its place.
         KeptPlace& keptPlace = keptPlaces[one->listed];
         const bool mayKeep = !one->ofTheHall && !one->meetsAPicture && !one->meetsAHead;
