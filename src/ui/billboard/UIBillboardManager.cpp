@@ -98,6 +98,8 @@ Handle<Plate> TakePlate(std::deque<Handle<Plate>>& queue, const UITemplateAssetB
 /// plates before it is looked at, while those before it are.
 constexpr size_t kFetchAhead = 4;
 constexpr size_t kPlateBytes = 2 * kCacheLine;
+/// The nearer plates that a plate's kept place remembers it was laid against, with room for a round's dancers and more.
+constexpr size_t kRoomForNearerPlates = 16;
 
 /// The plate on a node below the plates' root, told apart by its class: among three hundred, a dynamic cast for every
 /// plate in every frame cost about as much as working out the rectangles of the plates looked at.
@@ -144,6 +146,8 @@ UIBillboardManager::UIBillboardManager()
       cover(std::make_unique<InterfaceCover>()) {
     PATCHABLE_CONSTRUCTOR(UIBillboardManager);
     shown.reserve(kRoomForPlates);
+    nearerNow.reserve(kRoomForNearerPlates);
+    keptPlaces.reserve(kRoomForPlates);
 }
 
 UIBillboardManager::~UIBillboardManager() = default;
@@ -236,7 +240,16 @@ void UIBillboardManager::LayApart() {
     if (!ListShownPlates()) return;
     ++layings;
     if (placesKeptFor != platesListedAt) {
-        keptPlaces.assign(plates.size(), {});
+        // Forgotten, each keeps the room that its list of nearer plates had, so that plates coming and going in a
+        // round, as they fade, do not make the next laying allocate.
+        keptPlaces.resize(plates.size());
+        for (KeptPlace& kept : keptPlaces) {
+            std::vector<std::pair<size_t, Rect>> nearer = std::move(kept.against.nearer);
+            nearer.clear();
+            nearer.reserve(kRoomForNearerPlates);
+            kept = {};
+            kept.against.nearer = std::move(nearer);
+        }
         placesKeptFor = platesListedAt;
     }
     // Among a crowd, what each plate draws is measured in its turn, as it is looked at against the interface.
