@@ -1,5 +1,6 @@
 #include "ui/billboard/Billboard_Player.h"
 
+#include "character/Player.h"
 #include "core/effects/FollowPosition.h"
 #include "core/module/DanceRound.h"
 #include "core/script/Patchable.h"
@@ -31,7 +32,6 @@ constexpr float kTopOverMiddle = 24;
 constexpr float kReferenceHeight = 720;
 constexpr int kLoweringSteps = 4;
 constexpr float kSlackMetres = 0.001f;
-constexpr const char* kHead = "Bip001 Head";
 
 }  // namespace
 
@@ -62,7 +62,8 @@ std::optional<Rect> Billboard_Player::HeadRect(const View& view) {
     // nearest node above that holds any.
     if (m_headOf.Get() != target.Get()) {
         m_headOf = target;
-        m_head = target->Name() == kHead ? Handle<const Node>(target) : target->FindDescendant(kHead);
+        m_head = target->Name() == Player::BipHeadName ? Handle<const Node>(target)
+                                                       : target->FindDescendant(Player::BipHeadName);
         m_model = nullptr;
         for (Handle<Node> above = target->Parent(); above && !m_model; above = above->Parent()) {
             if (above->GetComponentInTree<SkinnedMeshRenderer>()) m_model = above;

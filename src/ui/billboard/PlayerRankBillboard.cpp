@@ -1,5 +1,6 @@
 #include "ui/billboard/PlayerRankBillboard.h"
 
+#include "character/Player.h"
 #include "core/script/Patchable.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Mesh.h"
@@ -33,9 +34,9 @@ void PlayerRankBillboard::Show(const ModelShowInfo& info, const Node& model, Han
     labName->SetText(Literal(info.m_strRoleName));
     labType->SetText(Utility::LocalizationText::GetRankTypeText(type));
     GetNode().SetActive(true);
-    Follow(model.FindDescendant("Bip001"), lookAt);
+    Follow(model.FindDescendant(Player::BipName), lookAt);
     m_model = model;
-    m_head = model.FindDescendant("Bip001 Head");
+    m_head = model.FindDescendant(Player::BipHeadName);
     // Another leader's avatar, or the same one dressed anew, sways in bounds of its own.
     m_clips = model.GetComponentInTree<ClipPlayer>();
     m_swayOf = nullptr;
