@@ -9,6 +9,7 @@
 #include <malloc.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "benchmarks/Figures.h"
@@ -42,6 +43,7 @@ using enum Common::ERoomType;
 
 /// At the 99th percentile, for a crowd of each size.
 constexpr double kFrameBudgetMs = 3;
+constexpr size_t kSmallCrowd = 50;
 constexpr double kBigCrowdFrameBudgetMs = 2;
 constexpr size_t kBigCrowd = 200;
 /// Half again as many players as the big crowd, within half again its budget.
@@ -129,8 +131,9 @@ struct Workload {
         platesLooking += static_cast<double>(laying.lookedForAPlace);
         const Handle<Panel> platesPanel = World::Current().Find("UIRoot/SceneBillboard/Panel")->GetComponent<Panel>();
         const int builds = platesPanel ? platesPanel->BuildCount() : 0;
-        if (frames > 1) platesBatched += builds - m_lastBuilds;
+        if (m_hasLastBuilds) platesBatched += builds - m_lastBuilds;
         m_lastBuilds = builds;
+        m_hasLastBuilds = true;
         const Handle<SceneBase> scene = AppInterface::SceneModule->CurrentScene();
         if (!scene) return;
         const auto count = [this](const Handle<SkinnedMeshRenderer>& skin) {
@@ -154,16 +157,17 @@ struct Workload {
 
     /// Each as a counter, on average over the frames, and printed as well: a benchmark that misses its budget shows
     /// no counters, and what the frames did tells a slow frame from a frame with more to do.
-    void Show(benchmark::State& state, size_t crowd, double medianMs) const {
+    void Show(benchmark::State& state, size_t crowd, int arrivals, double medianMs) const {
         const auto each = [this](double sum) { return frames > 0 ? sum / frames : 0; };
         const auto eachCounted = [this](double sum) { return framesSampled > 0 ? sum / framesSampled : 0; };
         fmt::print(stderr,
                    "A capital frame among {} players: a median of {:.3f} ms for, on average, {:.1f} walking, {:.1f} "
                    "posing, {:.1f} in view, {:.1f} of {:.1f} skins drawn, {:.1f} plates on the screen, {:.1f} near "
-                   "another, {:.2f} looking for a place, the plates batched anew {:.2f} times, {:.1f} draw calls\n",
+                   "another, {:.2f} looking for a place, the plates batched anew {:.2f} times, {:.1f} draw calls, over "
+                   "{} arrival{}\n",
                    crowd, medianMs, eachCounted(walking), each(posing), each(inView), eachCounted(skinsDrawn),
                    eachCounted(skins), each(plates), each(platesNearAnother), each(platesLooking), each(platesBatched),
-                   each(drawCalls));
+                   each(drawCalls), arrivals, arrivals == 1 ? "" : "s");
         state.counters["walking"] = eachCounted(walking);
         state.counters["posing"] = each(posing);
         state.counters["in_view"] = each(inView);
@@ -176,8 +180,12 @@ struct Workload {
         state.counters["draw_calls"] = each(drawCalls);
     }
 
+    /// From a new arrival, whose plates' panel is new.
+    void Arrived() { m_hasLastBuilds = false; }
+
 private:
     int m_lastBuilds = 0;
+    bool m_hasLastBuilds = false;
 };
 
 /// The frame thread's median of each crowd measured so far, in milliseconds, and the avatars in view in a frame, on
@@ -229,16 +237,29 @@ double FrameBudgetMs(size_t crowd) {
     return kFrameBudgetMs;
 }
 
-/// Stepping the scene with its avatars, name plates and windows, and collecting what each camera draws. The argument is
-/// the crowd, who stroll and rest about the square.
-void CapitalFrame(benchmark::State& state) {
-    const auto crowd = static_cast<size_t>(state.range(0));
-    Testing::Player player;
-    Benchmarks::UseTheSoundCard(player);
-    player.LogIn();
-    if (!Benchmarks::CheckTheSoundCardMixes(state)) return;
+/// The crowds that the growth for each avatar in view compares are measured over several arrivals, the player logging
+/// in anew for each. Where the strollers come to stand is each arrival's own: among a hundred, the avatars in view lay
+/// from 29 to 33 from one arrival to the next while the median hardly followed, and over a single arrival the figure
+/// lay anywhere from 0.92 to 1.03 on a quiet machine.
+constexpr int kArrivalsCompared = 4;
+/// Measured after each arrival, as many as a single arrival had: over a fourth as many, the plates settling after each
+/// arrival made more of the frames, and among three hundred 16 plates a frame looked for a place where 9 did.
+constexpr size_t kFramesInAnArrival = 1200;
+
+int ArrivalsOf(size_t crowd) {
+    return crowd == kCrowdOfAHundred || crowd == kBiggestCrowd ? kArrivalsCompared : 1;
+}
+
+/// A player logged in anew among the crowd, who stroll and rest about the square, once every one of them is shown.
+/// False, with the benchmark skipped, where the sound card's thread does not mix.
+bool Arrive(std::optional<Testing::Player>& player, benchmark::State& state, size_t crowd) {
+    player.reset();
+    player.emplace();
+    Benchmarks::UseTheSoundCard(*player);
+    player->LogIn();
+    if (!Benchmarks::CheckTheSoundCardMixes(state)) return false;
     const size_t present = Clients().CRoom().CurrRoomData().AllPlayer().size();
-    player.sandbox.Run([present, crowd](Sandbox::Game& game) {
+    player->sandbox.Run([present, crowd](Sandbox::Game& game) {
         for (Sandbox::Room* city : game.State<Sandbox::Rooms>().OfType(ERoomType_MainScene)) {
             city->cityCapacity = std::max<uint16_t>(city->cityCapacity, static_cast<uint16_t>(crowd));
         }
@@ -251,59 +272,103 @@ void CapitalFrame(benchmark::State& state) {
     // mesh, grow as it comes, and not all in the first frame that is measured. The arrival ends with the welcome, which
     // opens the marquee and draws its glyphs: the crowd comes in about as long, so that it fell now before the frames
     // measured and now among them.
-    player.WaitUntil(
+    player->WaitUntil(
         [crowd] {
             CollectDrawLists();
             return LoadedAvatars() >= crowd && Testing::Shows(kWelcome);
         },
         240);
-
     // The sandbox shares the client's thread and steps at the start of its frame; its strollers' thinking is the
     // server's, not the frame's.
-    player.sandbox.onStepping = &SandboxStepping;
-    player.sandbox.onStepped = &SandboxStepped;
+    player->sandbox.onStepping = &SandboxStepping;
+    player->sandbox.onStepped = &SandboxStepped;
+    return true;
+}
+
+/// Whether the crowd measured since the arrival is still all there, and the sound card's thread still mixed.
+bool Leave(Testing::Player& player, benchmark::State& state, size_t crowd) {
+    player.sandbox.onStepping = nullptr;
+    player.sandbox.onStepped = nullptr;
+    if (!Benchmarks::CheckTheSoundCardMixes(state)) return false;
+    if (LoadedAvatars() >= crowd) return true;
+    state.SkipWithError("The crowd has left");
+    return false;
+}
+
+/// Stepping the scene with its avatars, name plates and windows, and collecting what each camera draws. The argument is
+/// the crowd.
+void CapitalFrame(benchmark::State& state) {
+    const auto crowd = static_cast<size_t>(state.range(0));
+    const int arrivals = ArrivalsOf(crowd);
+    std::optional<Testing::Player> player;
+    if (!Arrive(player, state, crowd)) return;
+    int arrived = 1;
     std::vector<double> frames, cpu;
     // Counted in every frame measured, as the median is taken over them all: strollers step in and out at the view's
     // edges, and among a hundred the last frame's count lay anywhere from 29 to 31.
     Workload workload;
+    // Each arrival's own figures are printed, that a figure over several shows what it was made of.
+    size_t arrivalBegins = 0;
+    double inViewBefore = 0;
+    const auto showArrival = [&] {
+        if (arrivals == 1) return;
+        std::vector<double> own(cpu.begin() + static_cast<ptrdiff_t>(arrivalBegins), cpu.end());
+        if (own.empty()) return;
+        std::ranges::nth_element(own, own.begin() + static_cast<ptrdiff_t>(own.size() / 2));
+        fmt::print(stderr, "An arrival among {} players: a median of {:.3f} ms, {:.1f} in view\n", crowd,
+                   own[own.size() / 2], (workload.inView - inViewBefore) / static_cast<double>(own.size()));
+        arrivalBegins = cpu.size();
+        inViewBefore = workload.inView;
+    };
     for (auto _ : state) {
+        if (frames.size() == kFramesInAnArrival * static_cast<size_t>(arrived) && arrived < arrivals) {
+            state.PauseTiming();
+            showArrival();
+            const bool isArrived = Leave(*player, state, crowd) && Arrive(player, state, crowd);
+            state.ResumeTiming();
+            if (!isArrived) return;
+            ++arrived;
+            workload.Arrived();
+        }
         const auto start = Clock::now();
         const double cpuStart = ThreadMilliseconds();
         g_sandboxMs = 0;
-        player.Step();
+        player->Step();
         const size_t drawCalls = CollectDrawLists();
         cpu.push_back(ThreadMilliseconds() - cpuStart - g_sandboxMs);
         frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         workload.Count(drawCalls);
     }
-    player.sandbox.onStepping = nullptr;
-    player.sandbox.onStepped = nullptr;
-    if (!Benchmarks::CheckTheSoundCardMixes(state)) return;
+    showArrival();
+    if (!Leave(*player, state, crowd)) return;
     std::ranges::sort(frames);
     std::ranges::sort(cpu);
     state.counters["players"] = static_cast<double>(LoadedAvatars());
+    state.counters["arrivals"] = arrived;
     // The strollers walk into the player's view only when the square has no room elsewhere: a crowd's cost follows
     // those in sight, who grow faster than the crowd once the room runs out.
-    workload.Show(state, crowd, cpu[cpu.size() / 2]);
+    workload.Show(state, crowd, arrived, cpu[cpu.size() / 2]);
     state.counters["p50_ms"] = frames[frames.size() / 2];
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
     state.counters["cpu_p50_ms"] = cpu[cpu.size() / 2];
     state.counters["cpu_p99_ms"] = cpu[cpu.size() * 99 / 100];
-    if (LoadedAvatars() < crowd) state.SkipWithError("The crowd has left");
     FigureGrowth(state, crowd, cpu[cpu.size() / 2], state.counters["in_view"]);
     // The frame's own time: on a busy machine the wall clock also counts the waits for a core.
     Benchmarks::Figure(state, fmt::format("A capital frame among {} players, 99th percentile, GL aside", crowd),
                        cpu[cpu.size() * 99 / 100], FrameBudgetMs(crowd), "ms");
 }
-BENCHMARK(CapitalFrame)
-    ->ArgName("players")
-    ->Arg(50)
-    ->Arg(kCrowdOfAHundred)
-    ->Arg(kBigCrowd)
-    ->Arg(kBiggestCrowd)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1200)
-    ->UseRealTime();
+// Each crowd is a benchmark of its own, so that each measures as many frames as its arrivals take.
+[[maybe_unused]] const bool kCapitalFramesRegistered = [] {
+    for (const size_t crowd : {kSmallCrowd, kCrowdOfAHundred, kBigCrowd, kBiggestCrowd}) {
+        benchmark::RegisterBenchmark("CapitalFrame", CapitalFrame)
+            ->ArgName("players")
+            ->Arg(static_cast<int64_t>(crowd))
+            ->Iterations(kFramesInAnArrival * ArrivalsOf(crowd))
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    return true;
+}();
 
 /// From the capital into a waiting room and back, fifty scene changes after a first round trip. A scene's load frees
 /// what the last one held at different times, now before the round trip's end and now after, so the heap is compared
