@@ -62,11 +62,15 @@ bool WithinAPixel(const Rect& one, const Rect& other) {
 
 bool MovedLessThanAPixel(const LaidAgainst& then, const Rect& hangs, std::span<const std::pair<size_t, Rect>> nearer) {
     if (!WithinAPixel(then.hangs, hangs) || then.nearer.size() != nearer.size()) return false;
-    // A plate gives way to a few: each of those it gave way to is looked for among them.
-    return std::ranges::all_of(then.nearer, [&](const std::pair<size_t, Rect>& was) {
-        const auto now = std::ranges::find(nearer, was.first, &std::pair<size_t, Rect>::first);
-        return now != nearer.end() && WithinAPixel(was.second, now->second);
-    });
+    // A plate gives way to a few, each listed once: each of those it gave way to is looked for among them, first where
+    // it was listed, since a crowd's plates that stand still are listed in the order they were.
+    for (size_t index = 0; index < then.nearer.size(); ++index) {
+        const auto& [listed, stood] = then.nearer[index];
+        auto now = nearer.begin() + std::ptrdiff_t(index);
+        if (now->first != listed) now = std::ranges::find(nearer, listed, &std::pair<size_t, Rect>::first);
+        if (now == nearer.end() || !WithinAPixel(stood, now->second)) return false;
+    }
+    return true;
 }
 
 uint64_t PlatesChanged() {
