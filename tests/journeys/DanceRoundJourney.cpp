@@ -533,13 +533,15 @@ Engine::Rect ButtonRect(Journey& journey, std::string_view path) {
 }
 
 /// The results close themselves at their sixteenth second. A host who taps Continue a moment too late taps the waiting
-/// room that comes back in their place: there, where Continue stood, nothing starts the next round.
+/// room that comes back in their place: there, where Continue stood, nothing starts the next round, opens the room's
+/// menu or any window, or walks the dancer; a moment later the room's buttons there work again.
 void ALateContinueStartsNoRound(Journey& journey, Language language) {
     journey.ChooseLanguage(language);
     DanceFloor floor(journey);
     floor.Enter(DanceModeType::VOS, DanceFloor::kSugarRush, DanceDifficultyLevel::Easy);
     floor.WaitForResult();
     journey.WaitFor("ui_dance_result/btnClose");
+    journey.StepSeconds(1);  // the board has slid in
     const Engine::Rect shown = ButtonRect(journey, "ui_dance_result/btnClose");
     int rounds = 0;
     Events().Subscribe<DancePreparingEventArgs>(Bind(&floor, [&rounds](const DancePreparingEventArgs&) { ++rounds; }));
@@ -547,20 +549,36 @@ void ALateContinueStartsNoRound(Journey& journey, Language language) {
     floor.WaitForRoom();
     journey.WaitFor("ui_room_wait/btnStart");
     EXPECT_FALSE(ButtonRect(journey, "ui_room_wait/btnStart").Overlaps(shown)) << "Start lies under Continue";
+    const Engine::Rect more = ButtonRect(journey, "ui_room_wait/btnExtend");
+    EXPECT_TRUE(more.Overlaps(shown)) << "this checks the room's More button, which lies under Continue";
     journey.sandbox.ForgetReceived();
+    const int windows = UIManager::ShowingCount();
+
+    // Its middle, its corners, and across its middle, each tap as quick as a finger comes down again.
     const Engine::Vec2 inset(4, 4);
-    for (const Engine::Vec2 point : {shown.Center(), shown.Min() + inset, shown.Max() - inset,
+    std::vector<Engine::Vec2> points{shown.Center(), shown.Min() + inset, shown.Max() - inset,
                                      Engine::Vec2(shown.x + inset.x, shown.y + shown.height - inset.y),
-                                     Engine::Vec2(shown.x + shown.width - inset.x, shown.y + inset.y)}) {
+                                     Engine::Vec2(shown.x + shown.width - inset.x, shown.y + inset.y)};
+    for (float x = shown.x + inset.x; x < shown.x + shown.width; x += 16) points.emplace_back(x, shown.Center().y);
+    for (const Engine::Vec2 point : points) {
         journey.TapAt(point);
-        journey.StepSeconds(0.3);
+        EXPECT_FALSE(IsShown("ui_room_wait/extendRoot"))
+            << "a late tap at " << point.x << ", " << point.y << " opened the room's menu";
+        EXPECT_EQ(UIManager::ShowingCount(), windows)
+            << "a late tap at " << point.x << ", " << point.y << " opened a window";
     }
+    journey.Step(3);
+    EXPECT_TRUE(journey.sandbox.Received<GameMsg_C2S_PlayerMoveTo>().empty()) << "a late tap walked the dancer";
     journey.StepSeconds(kAfterwards);
     EXPECT_TRUE(journey.sandbox.Received<GameMsg_C2S_RequestToStart>().empty()) << "a late Continue started a round";
     EXPECT_EQ(rounds, 0);
     EXPECT_FALSE(IsInDance());
     EXPECT_TRUE(IsShown("ui_room_wait"));
+    EXPECT_EQ(UIManager::ShowingCount(), windows);
     journey.Shot(language == Language::English ? "en" : "zh");
+
+    journey.TapAt(more.Center());
+    EXPECT_TRUE(IsShown("ui_room_wait/extendRoot")) << "More, tapped once the room has stood a moment, opens nothing";
 }
 
 TEST_F(Journey, DanceResultsLateContinueStartsNoRound) {

@@ -16,7 +16,9 @@
 #include "engine/base/Log.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/controls/Grid.h"
+#include "engine/ui/pointer/HitArea.h"
 #include "engine/ui/pointer/Listener.h"
+#include "engine/ui/pointer/PointerRouter.h"
 #include "features/friend/ClientFriend.h"
 #include "types/DanceTypes.h"
 #include "ui/animation/ActionRunner.h"
@@ -27,6 +29,8 @@ namespace Modules::UI {
 namespace {
 
 constexpr int kAutoQuitSeconds = 15;
+/// How long, once the screen that comes after the results shows, where Continue was takes no tap.
+constexpr double kLateTapSeconds = 1;
 constexpr uint32_t kGoldLimitSetting = 103;
 constexpr uint32_t kExpLimitSetting = 104;
 constexpr Color kLimitRed{1, 0.27f, 0.33f, 1};
@@ -238,6 +242,10 @@ void UI_DanceResult::RefreshCountDown() {
 void UI_DanceResult::OnClickBtnClose() {
     PATCHABLE(UI_DanceResult::OnClickBtnClose);
     m_countDown.Stop();
+    // The window closes by itself while a player may be reaching for Continue: a tap that comes a moment late would
+    // land on the room's buttons, which lie under it.
+    if (const auto area = btnClose->GetComponent<HitArea>())
+        PointerRouter::Get().Quiet(area->ScreenRect(), kLateTapSeconds);
     Dances().FinishDance();
 }
 

@@ -4,6 +4,7 @@
 #include "core/script/Patchable.h"
 #include "engine/base/Random.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/pointer/PointerRouter.h"
 #include "ui/widgets/UI_ProgressBar.h"
 #include "ui/window/UIDefined.h"
 
@@ -45,6 +46,7 @@ void UI_LoadingWnd::OnShowLoading(const ShowLoadingEventArgs& event) {
     if (!Showing()) {
         if (!curImageAsset) LoadBackground();
         m_Root->SetActive(true);
+        PointerRouter::Get().HoldQuiet(true);
     }
     autoClose = event.AutoClose;
     m_Bar->SetPercent(event.Rate);
@@ -61,6 +63,7 @@ void UI_LoadingWnd::OnBarFull() {
     if (!autoClose) return;
     m_Bar->ResetPercent();
     m_Root->SetActive(false);
+    PointerRouter::Get().HoldQuiet(false);
     m_TxBG->SetTexture(nullptr);
     // Its bundle closes now rather than at the end of the frame, so that the same picture chosen again decodes ahead.
     if (curImageAsset) curImageAsset->Destroy();

@@ -133,6 +133,47 @@ TEST_F(PointerTest, WhatHitsNothingFallsThrough) {
     EXPECT_EQ(Heard(), "s+ s- s! ");
 }
 
+/// Where a control has just gone, a tap meant for it reaches neither what comes next nor the scene for a moment; a wait
+/// that covers the screen meanwhile, however long, does not use the moment up.
+TEST_F(PointerTest, AQuietAreaTakesNoTapForAMomentAfterTheWaitThatFollows) {
+    Widget& scene = AddTarget("s", {5000, 0});
+    PointerRouter::Get().fallThrough = scene.GetNode();
+    Widget& gone = AddTarget("a", {0, 0});
+    Widget& next = AddTarget("b", {0, 0});
+    AddTarget("c", {200, 0});
+    next.GetNode().SetActive(false);
+    Step();
+    const Rect area = gone.GetNode().GetComponent<HitArea>()->ScreenRect();
+    EXPECT_EQ(area.Center(), Pixel({0, 0}));
+
+    PointerRouter::Get().Quiet(area, 0.5);
+    PointerRouter::Get().HoldQuiet(true);
+    gone.GetNode().SetActive(false);
+    StepSeconds(1);
+    Tap({0, 0});
+    Tap({200, 0});
+    EXPECT_EQ(Heard(), "c+ c- c! ");
+
+    PointerRouter::Get().HoldQuiet(false);
+    next.GetNode().SetActive(true);
+    StepSeconds(0.3);
+    Tap({0, 0});
+    Tap({45, 45});
+    next.GetNode().SetActive(false);
+    Tap({-45, -45});
+    next.GetNode().SetActive(true);
+    EXPECT_EQ(Heard(), "") << "nor the scene where nothing came";
+    StepSeconds(0.2);
+    Tap({0, 0});
+    EXPECT_EQ(Heard(), "b+ b- b! ");
+
+    PointerRouter::Get().Quiet(area, 0.5);
+    Tap({0, 0});
+    StepSeconds(0.5);
+    Tap({0, 0});
+    EXPECT_EQ(Heard(), "b+ b- b! ") << "with no wait, only the moment";
+}
+
 TEST_F(PointerTest, AButtonSqueezesForgivesASlipAndIgnoresTapsWhileGrey) {
     Widget& face = AddTarget("a", {0, 0});
     Button& button = face.GetNode().AddComponent<Button>();

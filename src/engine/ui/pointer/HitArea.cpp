@@ -66,6 +66,20 @@ Vec2 HitArea::ScreenCenter() const {
     return camera ? Vec2(camera->WorldToScreen(GetNode().ToWorld({LocalRect().Center(), 0}))) : Vec2(0);
 }
 
+Rect HitArea::ScreenRect() const {
+    const Camera* camera = Camera::ForLayer(GetNode().Layer());
+    if (!camera) return {};
+    const Rect box = LocalRect();
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max = -min;
+    for (const Vec2 corner : {box.Min(), box.Max(), Vec2(box.x, box.y + box.height), Vec2(box.x + box.width, box.y)}) {
+        const Vec2 pixel(camera->WorldToScreen(GetNode().ToWorld({corner, 0})));
+        min = glm::min(min, pixel);
+        max = glm::max(max, pixel);
+    }
+    return Rect::FromCorners(min, max);
+}
+
 void HitArea::OnEnable() {
     Roster<HitArea>::Add(this);
     PointerRouter::Get();  // routing begins with the first area

@@ -24,6 +24,8 @@ class HitArea : public Component {
     /// widgets below it.
     Rect LocalRect() const;
     Vec2 ScreenCenter() const;
+    /// The box round it on the screen, in pixels from the bottom left corner.
+    Rect ScreenRect() const;
 
     Vec2 size{0};  ///< Zero follows the node.
     Vec2 center{0};

@@ -17,6 +17,8 @@ constexpr float kDragThreshold = 8 / 720.0f;
 constexpr float kClickTolerance = 24 / 720.0f;
 
 constexpr double kDoubleClickSeconds = 0.35;
+/// However long a wait holds it, an area is quiet no longer than this.
+constexpr double kLongestQuiet = 10;
 
 std::vector<Handle<Component>> HandlersOf(const Node& node) {
     std::vector<Handle<Component>> handlers;
@@ -79,8 +81,21 @@ void PointerRouter::Select(Handle<Node> node) {
     if (node == m_selected) Tell(node, &PointerHandler::OnSelect, true);
 }
 
+void PointerRouter::Quiet(Rect area, double seconds) {
+    const double now = Time::RealNow();
+    m_quiet = QuietArea{area, seconds, now, now};
+}
+
+void PointerRouter::KeepQuiet() {
+    if (!m_quiet) return;
+    const double now = Time::RealNow();
+    if (m_quietHeld) m_quiet->running = now;
+    if (now - m_quiet->running >= m_quiet->seconds || now - m_quiet->begun >= kLongestQuiet) m_quiet.reset();
+}
+
 void PointerRouter::Update() {
     if (m_selected && !m_selected->IsActiveInWorld()) Select(nullptr);
+    KeepQuiet();
     for (const Touch& touch : Input::Current().Touches()) Route(touch);
     RouteKeys();
     RouteWheel();
@@ -97,7 +112,8 @@ void PointerRouter::With(int id, Step step) {
 
 void PointerRouter::Route(const Touch& touch) {
     if (touch.phase == TouchPhase::Began) {
-        Press(touch.id, touch.position, HitAt(touch.position));
+        // A finger that comes down in a quiet area is not followed: its moves and its lifting find no pointer.
+        if (!m_quiet || !m_quiet->area.Contains(touch.position)) Press(touch.id, touch.position, HitAt(touch.position));
         return;
     }
     With(touch.id, [&] {

@@ -1,6 +1,7 @@
 /// Turns each frame's touches, wheel and bound keys into the events of the nodes that they hit.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/CallbackList.h"
@@ -54,6 +55,13 @@ public:
     void ClickOn(Node& node) { Click(node); }
     void PressOn(Node& node, bool pressed);
 
+    /// For so many seconds a finger that comes down in the area, in pixels from the screen's bottom left corner,
+    /// reaches nothing: the place of a control that has just gone, where a tap meant for it, coming a moment late,
+    /// would land on whatever comes next. Its time runs only while no wait holds the screen.
+    void Quiet(Rect area, double seconds);
+    /// Something that covers the whole screen, such as a loading picture, is up, or has gone to show what comes next.
+    void HoldQuiet(bool held) { m_quietHeld = held; }
+
     /// Makes room for that many key triggers when one is enabled, so that routing keys to them takes none later.
     void ReserveTriggers(size_t count) { m_triggers.reserve(count); }
 
@@ -64,6 +72,7 @@ private:
     void RouteWheel();
 
     Hit HitAt(Vec2 position) const;
+    void KeepQuiet();
     /// Runs one step of the pointer with that id as the current one.
     template <class Step>
     void With(int id, Step step);
@@ -81,6 +90,14 @@ private:
     std::vector<KeyTrigger*> m_triggers;
     Pointer m_current;
     Handle<Node> m_selected;
+    struct QuietArea {
+        Rect area;
+        double seconds = 0;
+        double begun = 0;
+        double running = 0;  ///< Since when no wait has held it.
+    };
+    std::optional<QuietArea> m_quiet;
+    bool m_quietHeld = false;
     Handle<Node> m_lastClicked;
     double m_lastClickTime = 0;
 };
