@@ -4,25 +4,40 @@
 // yacht's travel tab again.
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include "commons/items/ClientItem.h"
 #include "commons/player/ClientPlayer.h"
+#include "core/effects/FollowPosition.h"
+#include "core/module/AppInterface.h"
 #include "core/module/ClientSystemManager.h"
 #include "dance/MusicData.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Label.h"
 #include "features/club/ClientDanceClub.h"
 #include "features/club/scene/SceneDanceClub.h"
 #include "features/room/ClientRoom.h"
+#include "features/room/RoomBroadcastMessages.h"
 #include "features/yacht/ClientYacht.h"
 #include "features/yacht/YachtMessages.h"
 #include "features/yacht/ui/UI_YachtTravelWnd.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/yacht/Yacht.h"
+#include "scene/ScenePlayer.h"
 #include "tests/journeys/harness/Contrast.h"
 #include "tests/journeys/harness/DanceFloor.h"
 #include "tests/journeys/harness/Gallery.h"
 #include "tests/journeys/harness/Journey.h"
+#include "tests/journeys/harness/PlatesOverInterface.h"
 #include "tests/journeys/harness/Sight.h"
+#include "tests/support/WireBytes.h"
+#include "ui/UIModule.h"
+#include "ui/billboard/Billboard_Player.h"
+#include "ui/billboard/ClearPlace.h"
+#include "ui/billboard/UIBillboardManager.h"
 #include "ui/window/UIManager.h"
 
 namespace Modules {
@@ -51,7 +66,7 @@ void ReadyForTheYacht(Sandbox::Game& game, Sandbox::Role& role) {
 }
 
 /// The stage window shows the current stage of the travel, halfway through its target.
-const Exhibit kStage(UI::UIFlag::ui_yacht_travel, [](Player&) {
+const Exhibit kStage(UI::UIFlag::ui_yacht_travel, [](Testing::Player&) {
     Client::ClientYacht& yacht = Clients().CYacht();
     yacht.CurrYachtTravelInfo =
         std::make_shared<const Common::YachtTravelInfo>(Common::YachtTravelInfo{1, 12, 20001, 30000});
@@ -61,7 +76,7 @@ const Exhibit kStage(UI::UIFlag::ui_yacht_travel, [](Player&) {
 });
 
 /// The grade bar of a stage's dance, with the marks that the stage's target sets, for a member of a club.
-const Exhibit kStageDance(UI::UIFlag::ui_dance_yacht, [](Player& player) {
+const Exhibit kStageDance(UI::UIFlag::ui_dance_yacht, [](Testing::Player& player) {
     if (!Clients().CDanceClub().IsJoinDanceClub()) {
         const uint32_t self = Clients().CPlayer().RoleInfo()->RoleID;
         player.sandbox.Run([self](Sandbox::Game& game) {
@@ -212,6 +227,101 @@ TEST_F(Journey, Yacht) {
     EXPECT_EQ(sandbox.Received<GameMsg_C2S_Yacht_GetTravelInfo>().size(), 2u) << "the window asks again after a dance";
     EXPECT_EQ(Clients().CYacht().CurrYachtTravelInfo->m_nStageID, 12) << "the danced stage is done";
     Shot("back on the travel tab");
+}
+
+/// Pixels apart within which a chest's plate counts as beside the player's own.
+constexpr float kBeside = 12;
+
+/// The plate that names the chest.
+UI::Billboard_Model* ChestPlate(const Node& chest) {
+    const Handle<Node> plates = World::Current().Find("UIRoot/SceneBillboard/Panel");
+    for (UI::Billboard_Model* plate : plates->GetComponentsInTree<UI::Billboard_Model>(Node::Inactive::Skip)) {
+        if (plate->FollowPos().targetTrans.Get() == &chest) return plate;
+    }
+    return nullptr;
+}
+
+/// How far the plate is drawn from where it hangs, in pixels.
+float AsideOf(const UI::Billboard& plate) {
+    const Camera& eye = *plate.FacedCamera();
+    const Node& drawn = *plate.GetNode().FindDescendant("drawn");
+    return glm::length(Vec2(eye.WorldToScreen(drawn.Position()) - eye.WorldToScreen(plate.GetNode().Position())));
+}
+
+/// Each chest's plate seen beside the player's own that her plate pushed off its chest, or that comes nearer it than
+/// the gap between plates, as "'游艇工具箱' (chest 2) 16 px off its chest, 5 px from her plate"; `beside` counts those
+/// seen beside it at all.
+std::vector<std::string> ChestPlatesAgainstTheOwn(int& beside) {
+    const Handle<UI::Billboard_Player> own =
+        AppInterface::UIModule->BillboardManager()->FindPlayerBillboard(Clients().CPlayer().RoleInfo()->RoleID);
+    const std::optional<Rect> mine = own ? SeenPlateRect(own->GetNode()) : std::nullopt;
+    if (!mine) return {"her own plate is not in full sight"};
+    std::vector<std::string> found;
+    for (const auto& [point, model] : Base()->ChestModels()) {
+        const UI::Billboard_Model* plate = ChestPlate(*model);
+        const std::optional<Rect> theirs = plate ? SeenPlateRect(plate->GetNode()) : std::nullopt;
+        if (!theirs) continue;
+        const Vec2 gaps = glm::max(theirs->Min() - mine->Max(), mine->Min() - theirs->Max());
+        if (std::max(gaps.x, gaps.y) >= kBeside) continue;
+        ++beside;
+        const float aside = AsideOf(*plate);
+        if (aside > 1 || std::max(gaps.x, gaps.y) < UI::kPlateGap)
+            found.push_back(
+                fmt::format("'{}' (chest {}) {:.0f} px off its chest, {:.0f} px from her plate",
+                            plate->GetNode().FindDescendant("labModelName")->GetComponent<Label>()->PlainText(), point,
+                            aside, std::max(gaps.x, gaps.y)));
+    }
+    return found;
+}
+
+// A chest stands a few steps behind the player, as her camera looks, where its plate hangs by her own plate's club
+// line: her plate, the nearer, stands clear of the chest's plate rather than push it off its chest, where it stood at
+// the end of her club's line, a few pixels from it, and read as part of it.
+void AFartherChestKeepsItsPlate(Journey& journey, Language language) {
+    journey.ChooseLanguage(language);
+    journey.LogIn(ReadyForTheYacht);
+    journey.WaitUntil([] { return Clients().CDanceClub().IsJoinDanceClub(); });
+    Clients().CRoom().SendMsgQuickEnterRoom(Common::ERoomType::ERoomType_DanceTroupe);
+    journey.WaitForScene(Common::SceneType::DanceClub);
+    journey.WaitFor("ui_message_box");
+    journey.TapText(Localize("取消"), "ui_message_box");
+    journey.WaitFor("ui_help_image_text");
+    journey.Tap("ui_help_image_text/btnClose");
+    journey.WaitForGone("ui_help_image_text");
+    // A chest at every point the base has, wherever the server laid its own.
+    PickUpPoints everywhere;
+    for (uint16_t point = 1; point <= 6; ++point) everywhere[point] = 1;
+    journey.sandbox.Sockets().SendRaw(FrameOf(GameMsg_S2C_SyncToolChestRefreshPoint::Of(everywhere)));
+    journey.WaitUntil([] { return Base() && Base()->ChestModels().size() == 6; });
+
+    SceneBase& scene = *Base();
+    int beside = 0;
+    bool shot = false;
+    for (const uint16_t point : {2, 3, 5}) {
+        const Vec3 chest = Base()->ChestModels().at(point)->Position();
+        const Node& camera = scene.SceneCamera()->GetNode();
+        const Vec3 right = Normalized(Vec3(camera.Right().x, 0, camera.Right().z));
+        const Vec3 back = -Normalized(Vec3(camera.Forward().x, 0, camera.Forward().z));
+        for (const Vec2 steps : {Vec2(-1, 1.5f), Vec2(-1, 2), Vec2(-0.5f, 2), Vec2(1, 2.5f), Vec2(1, 2)}) {
+            const Vec3 there = chest + steps.x * right + steps.y * back;
+            scene.ClickMoveTo(there);
+            journey.WaitUntil([&] { return glm::distance(scene.SelfPlayer()->Model().Position(), there) < 0.15f; }, 20);
+            journey.StepSeconds(1.5);
+            EXPECT_THAT(ChestPlatesAgainstTheOwn(beside), testing::IsEmpty())
+                << "by chest " << point << ", " << steps.x << " m right and " << steps.y << " m nearer";
+            if (beside > 0 && !std::exchange(shot, true))
+                journey.Shot(language == Language::English ? "beside.en" : "beside.zh");
+        }
+    }
+    EXPECT_GT(beside, 0) << "no chest's plate came beside her own";
+}
+
+TEST_F(Journey, YachtChestFartherOffKeepsItsPlateOverItByTheOwnPlate) {
+    AFartherChestKeepsItsPlate(*this, Language::English);
+}
+
+TEST_F(Journey, YachtChestFartherOffKeepsItsPlateOverItByTheOwnPlateInChinese) {
+    AFartherChestKeepsItsPlate(*this, Language::Chinese);
 }
 
 }  // namespace

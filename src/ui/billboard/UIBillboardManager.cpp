@@ -685,9 +685,16 @@ void UIBillboardManager::FindFartherHeads(bool outOfARound) {
         // A head lies under where the plate over it hangs, within a few of the plate's heights.
         const Rect& hangs = other.placing.rect;
         const Rect above = Rect::FromCorners(hangs.Min() - Vec2(0, kHeightsDownToTheHead * hangs.height), hangs.Max());
-        if (&other == &*own || apart(other) < apart(*own) + fartherOff || !ShareMoreThanAnEdge(above, own->reach) ||
-            !other.plate->GetClass().IsA(Billboard_Player::StaticClass()))
+        if (&other == &*own || apart(other) < apart(*own) + fartherOff || !ShareMoreThanAnEdge(above, own->reach))
             continue;
+        // What lies about the scene farther off, as a chest, is kept with its plate as a head is: pushed off its chest
+        // by her own, a chest's small plate stood at the end of her club's line, and read as part of it.
+        if (other.picture) {
+            if (ShareMoreThanAnEdge(*other.picture, own->reach) || ShareMoreThanAnEdge(hangs, own->reach))
+                fartherHeads.insert(fartherHeads.end(), {*other.picture, hangs});
+            continue;
+        }
+        if (!other.plate->GetClass().IsA(Billboard_Player::StaticClass())) continue;
         // A head moves with the plate that hangs over it: one found since the plate was last measured, while it hung
         // within a pixel of where it hangs now, is taken as it was, shifted with it. A crowd's heads are found in the
         // turns in which their plates are measured, or once those move.

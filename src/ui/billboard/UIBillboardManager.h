@@ -122,8 +122,8 @@ private:
     /// the whole scene, and so, out of a round, does a plate that touches it.
     void LayApart();
     /// The player's own plate hangs nearest, and would lie over the face of one who stands a few steps ahead: out of a
-    /// round, the heads of the players farther off that lie within its reach are kept, for it to stand clear of where
-    /// it can.
+    /// round, the heads of the players farther off that lie within its reach are kept, and the pictures of what lies
+    /// about the scene farther off, each with where its plate hangs, for it to stand clear of where it can.
     void FindFartherHeads(bool outOfARound);
     /// What laying the plates apart takes, kept with its memory.
     struct Laid {
