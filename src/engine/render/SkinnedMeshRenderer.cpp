@@ -1,6 +1,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 #include "engine/base/FetchAhead.h"
@@ -21,6 +22,8 @@ constexpr size_t kMeshBytes = 5 * kCacheLine;
 /// How many of the first bones a culled skin's bounds are expected to look at.
 constexpr size_t kBoundsBonesFetched = 2;
 
+std::atomic<uint64_t> g_changes = 0;
+
 }  // namespace
 
 REFLECT(SkinnedMeshRenderer);
@@ -34,12 +37,27 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
 }
 
 // A crowd that comes in under a loading screen would otherwise make all its poses in the first frame that draws it.
+uint64_t SkinnedMeshRenderer::Changes() {
+    return g_changes.load(std::memory_order_relaxed);
+}
+
 void SkinnedMeshRenderer::OnEnable() {
+    g_changes.fetch_add(1, std::memory_order_relaxed);
     Renderer::OnEnable();
     if (!mesh) return;
     m_pose.resize(mesh->bindPoses.size());
     // Also the rows of the bind poses, once for all the skins that wear the mesh.
     mesh->BindPoseRows();
+}
+
+void SkinnedMeshRenderer::OnDisable() {
+    g_changes.fetch_add(1, std::memory_order_relaxed);
+    Renderer::OnDisable();
+}
+
+void SkinnedMeshRenderer::OnHierarchyChanged() {
+    g_changes.fetch_add(1, std::memory_order_relaxed);
+    Renderer::OnHierarchyChanged();
 }
 
 std::optional<BoundingSphere> SkinnedMeshRenderer::WorldBounds() const {

@@ -34,6 +34,9 @@ class SkinnedMeshRenderer : public Renderer {
     void ShapeAhead();
     /// From the mesh's space to the world, for each of its bind poses. A missing bone moves with the root bone.
     std::span<const AffineRows> Pose();
+    /// How often any skin has started or stopped being drawn (enabled or disabled, on a node switched on or off, added
+    /// or destroyed) or moved in the tree: what a walk over a tree finds of its skins drawn stays while this does.
+    static uint64_t Changes();
 
     std::shared_ptr<Mesh> mesh;
     std::vector<Handle<Node>> bones;  ///< In the order of the mesh's bind poses. May be replaced at any time.
@@ -42,6 +45,8 @@ class SkinnedMeshRenderer : public Renderer {
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
+    void OnHierarchyChanged() override;
 
 private:
     std::optional<size_t> AnchorBone() const;

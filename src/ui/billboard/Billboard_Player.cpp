@@ -68,18 +68,29 @@ std::optional<Rect> Billboard_Player::HeadRect(const View& view) {
         for (Handle<Node> above = target->Parent(); above && !m_model; above = above->Parent()) {
             if (above->GetComponentInTree<SkinnedMeshRenderer>()) m_model = above;
         }
+        m_skinsFoundAt.reset();
     }
     if (!m_head || !m_model) return std::nullopt;
+    // The skins drawn on the model, found anew only once any skin has started or stopped being drawn, or moved: a
+    // crowd's outfits mostly stay as they are, and the walk over the model's tree cost more than the bones' bounds.
+    if (m_skinsFoundAt != SkinnedMeshRenderer::Changes() || !m_model->IsActiveInWorld()) {
+        m_skins.clear();
+        m_model->ForEachComponentInTree<SkinnedMeshRenderer>(Node::Inactive::Skip, [&](const SkinnedMeshRenderer& skin) {
+            if (skin.IsEnabled()) m_skins.emplace_back(&skin);
+        });
+        m_skinsFoundAt = m_model->IsActiveInWorld() ? std::optional(SkinnedMeshRenderer::Changes()) : std::nullopt;
+    }
     // Round what each skin that the head bone moves bounds by it: the head, and what it carries.
     SpheresBox head;
-    m_model->ForEachComponentInTree<SkinnedMeshRenderer>(Node::Inactive::Skip, [&](const SkinnedMeshRenderer& skin) {
-        if (!skin.IsEnabled() || !skin.mesh) return;
-        const std::vector<std::optional<BoundingSphere>>& bounds = skin.mesh->BoneBounds();
-        for (size_t index = 0; index < bounds.size() && index < skin.bones.size(); ++index) {
-            if (bounds[index] && skin.bones[index].Get() == m_head.Get())
-                Enclose(head, bounds[index]->Transformed(m_head->WorldMatrix() * skin.mesh->bindPoses[index]));
+    for (const Handle<const SkinnedMeshRenderer>& drawn : m_skins) {
+        const SkinnedMeshRenderer* skin = drawn.Get();
+        if (!skin || !skin->IsEnabled() || !skin->mesh) continue;
+        const std::vector<std::optional<BoundingSphere>>& bounds = skin->mesh->BoneBounds();
+        for (size_t index = 0; index < bounds.size() && index < skin->bones.size(); ++index) {
+            if (bounds[index] && skin->bones[index].Get() == m_head.Get())
+                Enclose(head, bounds[index]->Transformed(m_head->WorldMatrix() * skin->mesh->bindPoses[index]));
         }
-    });
+    }
     return OnScreen(head, view, CornersBehind::LeftOut);
 }
 

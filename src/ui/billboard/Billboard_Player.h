@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "ui/billboard/Billboard.h"
@@ -15,6 +16,7 @@ struct RoomPlayerInfo;
 
 namespace Engine {
 class Camera;
+class SkinnedMeshRenderer;
 }
 
 namespace Modules::UI {
@@ -73,6 +75,9 @@ private:
     Handle<const Node> m_headOf;
     Handle<const Node> m_head;
     Handle<const Node> m_model;
+    /// The model's skins that were enabled on nodes switched on, as `SkinnedMeshRenderer::Changes` stood then.
+    std::vector<Handle<const SkinnedMeshRenderer>> m_skins;
+    std::optional<uint64_t> m_skinsFoundAt;
 };
 
 }  // namespace Modules::UI
