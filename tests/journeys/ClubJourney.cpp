@@ -29,6 +29,7 @@
 #include "features/club/ui/UI_CampaignLeaderWnd.h"
 #include "features/club/ui/UI_CreateDanceClubWnd.h"
 #include "features/club/ui/UI_DanceBaseWnd.h"
+#include "features/club/ui/UI_DanceBase_ApplyCtrl.h"
 #include "features/club/ui/UI_DanceBase_MemberCtrl.h"
 #include "features/club/ui/UI_DanceClubArcadeCtrl.h"
 #include "features/club/ui/UI_DanceClubInfoWnd.h"
@@ -771,6 +772,18 @@ TEST_F(Journey, ClubRunByTwo) {
         WaitUntil([] { return Shows(Duet::kSecondName, "ui_dance_base/applyCtrl"); });
         Shot("application");
         EXPECT_EQ(WhyEmpty("ui_dance_base/applyCtrl"), "");
+        // An applicant without a VIP badge has the level in the middle of the card, under the name, not where it
+        // would stand beside a badge.
+        for (UI::UI_CellApply* card : Find("ui_dance_base/applyCtrl").GetComponentsInTree<UI::UI_CellApply>()) {
+            if (!card->GetNode().IsActiveInWorld()) continue;
+            const Handle<Node> badge = card->GetNode().FindDescendant("vipLevelParent");
+            const Handle<Node> level = card->GetNode().FindDescendant("labLevel");
+            ASSERT_TRUE(badge && level);
+            if (badge->IsActiveInWorld()) continue;
+            const std::optional<Rect> drawn = TextRect(*level->GetComponent<Label>());
+            ASSERT_TRUE(drawn);
+            EXPECT_NEAR(drawn->Center().x, ScreenCenter(card->GetNode()).x, 3) << "the level, beside no badge";
+        }
         Tap("ui_dance_base/applyCtrl/btnAgree");
         WaitUntil([] { return Clients().CDanceClub().CurrMemberCount() == 2; });
         // With the application taken, the list says why it is empty.

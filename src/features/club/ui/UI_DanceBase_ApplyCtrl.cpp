@@ -32,6 +32,11 @@ void UI_CellApply::ShowUI(const DanceTroupeApplyInfoPtr& apply) {
     if (!apply) return;
     applyInfo = apply;
     vipLevelParent->SetActive(apply->m_nVIPLevel != 0);
+    // The level stands beside the badge in its row, or in the middle of the row where there is no badge.
+    if (!levelPlace) levelPlace = labLevel->GetNode().LocalPosition();
+    Vec3 level = *levelPlace;
+    if (apply->m_nVIPLevel == 0) level.x = 0;
+    labLevel->GetNode().SetLocalPosition(level);
     if (apply->m_nVIPLevel != 0) {
         if (vipLevel) {
             vipLevel->ShowVipLevel(apply->m_nRoleID, apply->m_nVIPLevel);

@@ -2,6 +2,9 @@
 /// applied, who invited them, and the buttons to let them in or turn them away, one by one or all at once.
 #pragma once
 
+#include <optional>
+
+#include "engine/base/Math.h"
 #include "features/club/DanceClubRecords.h"
 #include "features/club/ui/DanceClubPanelBase.h"
 
@@ -31,6 +34,8 @@ private:
 
     DanceTroupeApplyInfoPtr applyInfo;
     Handle<UI_VipLevel> vipLevel;
+    /// Where the layout put the level, beside the badge.
+    std::optional<Engine::Vec3> levelPlace;
     bool isInit = false;
 
     Bound<UI_AvatarIcon> iconCtrl;
