@@ -120,6 +120,9 @@ private:
         std::vector<float> highs;
         std::vector<uint64_t> meets;
         std::vector<uint64_t> meetsApart;
+        /// For each shift, its share of a place's cost, and whether it lies near.
+        std::vector<float> costs;
+        std::vector<char> isNear;
         /// How far the plate, shifted so, shares the axis with the rectangle.
         float Shared(size_t shift, size_t rect) const {
             const float from = low + shifts[shift];
@@ -153,6 +156,8 @@ Places::Axis::Axis() {
     highs.reserve(kRoomForRects);
     meets.reserve(kRoomForShifts * kRoomForRects / 64);
     meetsApart.reserve(kRoomForShifts * kRoomForRects / 64);
+    costs.reserve(kRoomForShifts);
+    isNear.reserve(kRoomForShifts);
 }
 
 Places::Places(const Rect& plate, std::span<const Rect> inTheWay, const Rect& screen, Vec2 reach, size_t placesFrom,
@@ -219,16 +224,29 @@ std::optional<Vec2> Places::Clear(Vec2 nearer, const OwnPoint* point) const {
         Vec2 shift{0};
         bool isFound = false;
     } near, any;
+    // Each shift's share of the cost, and whether it is near, worked out once for each shift along rather than for
+    // each place: the same sums, so the same choice.
+    const Vec2 nearest = nearer + kPlateGap;
+    m_along.costs.clear();
+    m_along.isNear.clear();
+    for (const float y : m_along.shifts) {
+        m_along.costs.push_back(y * y);
+        m_along.isNear.push_back(std::abs(y) <= nearest.y);
+    }
+    const Axis& along = m_along;
     for (size_t i = 0; i < m_across.shifts.size(); ++i) {
         if (!m_across.inside[i]) continue;
-        for (size_t j = 0; j < m_along.shifts.size(); ++j) {
-            if (!m_along.inside[j]) continue;
-            const Vec2 shift(m_across.shifts[i], m_along.shifts[j]);
-            const float cost = CostOf(shift);
-            const bool isNear = glm::all(glm::lessThanEqual(glm::abs(shift), nearer + kPlateGap));
+        const float x = m_across.shifts[i];
+        const float costAcross = kAcrossWeight * kAcrossWeight * x * x;
+        const bool isNearAcross = std::abs(x) <= nearest.x;
+        for (size_t j = 0; j < along.shifts.size(); ++j) {
+            if (!along.inside[j]) continue;
+            const float cost = costAcross + along.costs[j];
+            const bool isNear = isNearAcross && along.isNear[j];
             const bool isCheaper = cost < any.cost || !any.isFound;
             const bool isCheaperNear = isNear && (cost < near.cost || !near.isFound);
             if (!isCheaper && !isCheaperNear) continue;
+            const Vec2 shift(x, along.shifts[j]);
             if (Meets(i, j) || (point && !IsNearestItsOwn(Moved(shift), *point))) continue;
             if (isCheaper) any = {cost, shift, true};
             if (isCheaperNear) near = {cost, shift, true};
