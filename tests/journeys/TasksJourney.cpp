@@ -58,8 +58,12 @@ TEST_F(Journey, Tasks) {
     const uint32_t dotsBefore = TaskDots();
     EXPECT_GE(dotsBefore, 2u);
 
-    // The waiting room's menu leads to the tasks.
-    Tap("ui_room_wait/btnExtend");
+    // The waiting room's menu leads to the tasks. Where Continue stood, over More, takes no tap for a moment after the
+    // room shows, and a player taps again.
+    WaitUntil([this] {
+        if (!IsShown("ui_room_wait/extendRoot")) Tap("ui_room_wait/btnExtend");
+        return IsShown("ui_room_wait/extendRoot");
+    });
     Tap("ui_room_wait/btnTask");
     WaitFor("ui_task");
     StepSeconds(0.5);
