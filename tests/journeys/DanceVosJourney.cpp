@@ -496,6 +496,31 @@ TEST_F(Journey, DanceVosInTheAuroraSkin) {
     floor.WaitForMusic();
     VosPlayer player(floor);
     const VOSNote& first = *player.notes.at(0);
+
+    // A note that keeps to its column comes down the middle of its lane, from where it is born to its key, and the
+    // lane ends at the key.
+    const auto it = std::ranges::find_if(player.notes, [](const VOSNotePtr& note) {
+        return note->Type == eVOSNoteType::单键 && !note->IsDouble() &&
+               static_cast<int>(note->StartPos) == static_cast<int>(note->Channel);
+    });
+    ASSERT_NE(it, player.notes.end());
+    const VOSNotePtr kept = *it;
+    for (const float before : {0.6f, 0.3f, 0.05f}) {
+        floor.StepTo(kept->PrefectTime - before);
+        const std::vector<Node*> lanes = FindNodes(fmt::format("ui_dance_vos/lane{}", static_cast<int>(kept->Channel)));
+        ASSERT_EQ(lanes.size(), 1u) << before << " s before its key";
+        const Node& lane = *lanes.front();
+        const Vec3 down = lane.LocalRotation() * Vec3(0, -1, 0);
+        const Vec3 laneEnd = lane.LocalPosition() + down * (lane.GetComponent<Engine::Sprite>()->Size().y / 2);
+        EXPECT_NEAR(laneEnd.x, VOSDef::GetTargetX(kept->Channel), 1);
+        EXPECT_NEAR(laneEnd.y, VOSDef::BtnPosY(), 1);
+        const auto balls = FindNodes("ui_dance_vos/noteRoot").at(0)->GetComponentsInTree<UI_VOS_Single>();
+        const auto ball = std::ranges::find_if(balls, [&](const UI_VOS_Single* one) { return one->vosNote == kept; });
+        ASSERT_NE(ball, balls.end()) << before << " s before its key";
+        const Vec3 off = (*ball)->GetNode().LocalPosition() - lane.LocalPosition();
+        EXPECT_NEAR(off.x * down.y - off.y * down.x, 0, 2) << before << " s before its key, " << off.y << " along";
+    }
+    Shot("down the lane");
     floor.StepTo(first.PrefectTime - 0.01f);
 
     const auto skin = FindNodes("ui_dance_vos/skinRoot").at(0)->GetComponentInTree<UI_VOS_Skin>();
@@ -504,7 +529,7 @@ TEST_F(Journey, DanceVosInTheAuroraSkin) {
     // The keys, their lanes and the notes' columns stand as far apart as the player has set them.
     const auto keyX = [&](size_t key) { return skin->Buttons().at(key)->LocalPosition().x; };
     EXPECT_FLOAT_EQ(keyX(1) - keyX(0), 250);
-    EXPECT_FLOAT_EQ(FindNodes("ui_dance_vos/lane4").at(0)->LocalPosition().x, 375 * 0.67f);
+    EXPECT_NEAR(FindNodes("ui_dance_vos/lane4").at(0)->LocalPosition().x, 375 * 2 / 3.0f, 0.01f);
     const float column = VOSDef::GetTargetX(first.Channel);
     EXPECT_FLOAT_EQ(std::abs(column), first.Channel == eVOSChannel::A || first.Channel == eVOSChannel::D ? 375 : 125);
     EXPECT_EQ(skin->Buttons().at(0)->GetComponent<Engine::Sprite>()->SpriteName(), "1/key");

@@ -36,8 +36,6 @@ constexpr std::array kChannelKeys{Key::D, Key::F, Key::J, Key::K};
 constexpr float kKeySwipe = 120;
 /// Of anti-aliasing, for the notes' picture.
 constexpr int kNoteSamples = 2;
-/// A lane stands between a key and the far end, where columns are a third as wide.
-constexpr float kLaneShare = 0.67f;
 
 void Restart(Node& effect) {
     effect.SetActive(false);
@@ -122,9 +120,16 @@ void UI_DanceVOS::PlaceLanes() {
     for (int channel = 1; channel <= 4; ++channel) {
         const Handle<Node> lane = noteRoot->Find(fmt::format("lane{}", channel));
         if (!lane) continue;
-        Vec3 place = lane->LocalPosition();
-        place.x = VOSDef::GetTargetX(static_cast<eVOSChannel>(channel)) * kLaneShare;
-        lane->SetLocalPosition(place);
+        // A note of the column flies straight from the far end, where it is born, to its key: the lane runs from the
+        // one to the other, so that the notes are seen to come down it.
+        const float column = VOSDef::GetTargetX(static_cast<eVOSChannel>(channel));
+        const Vec2 nearEnd{column, VOSDef::BtnPosY()};
+        const Vec2 farEnd{VOSDef::Project({column, VOSDef::NoteHight() + VOSDef::BtnPosY(), VOSDef::NoteMoveZDistance()})};
+        const Vec2 along = farEnd - nearEnd;
+        const Vec2 middle = (farEnd + nearEnd) * 0.5f;
+        lane->SetLocalPosition({middle.x, middle.y, lane->LocalPosition().z});
+        lane->SetLocalEuler({0, 0, glm::degrees(std::atan2(-along.x, along.y))});
+        if (const Handle<Sprite> sprite = lane->GetComponent<Sprite>()) sprite->SetHeight(glm::length(along));
     }
 }
 
