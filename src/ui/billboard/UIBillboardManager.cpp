@@ -336,16 +336,21 @@ void UIBillboardManager::LayApart() {
     near.clear();
     for (size_t i = 0; i < byLeftEdge.size(); ++i) {
         Laid& one = *byLeftEdge[i];
-        const Rect& mine = one.reach;
-        for (size_t j = i + 1; j < byLeftEdge.size() && byLeftEdge[j]->reach.x < mine.Max().x; ++j) {
+        // Read once for all the others: the sweep writes nothing that they are worked out from, which the compiler
+        // cannot tell.
+        const Rect mine = one.reach;
+        const Rect hangs = one.placing.rect;
+        const bool isAside = one.isAside;
+        const Vec2 far = mine.Max();
+        for (size_t j = i + 1; j < byLeftEdge.size() && byLeftEdge[j]->reach.x < far.x; ++j) {
             Laid& other = *byLeftEdge[j];
             // Two whose reaches lie apart, above and below each other, neither meet nor stand in each other's way.
-            if (other.reach.y >= mine.Max().y || mine.y >= other.reach.Max().y) continue;
+            if (other.reach.y >= far.y || mine.y >= other.reach.Max().y) continue;
             // Plates that hang clear of each other cost nothing more, unless one of them stands aside, and so may stand
             // in the other's way.
-            if (!ShareMoreThanAnEdge(one.placing.rect, other.placing.rect) &&
-                !(one.isAside && ShareMoreThanAnEdge(mine, other.placing.rect)) &&
-                !(other.isAside && ShareMoreThanAnEdge(one.placing.rect, other.reach)))
+            if (!ShareMoreThanAnEdge(hangs, other.placing.rect) &&
+                !(isAside && ShareMoreThanAnEdge(mine, other.placing.rect)) &&
+                !(other.isAside && ShareMoreThanAnEdge(hangs, other.reach)))
                 continue;
             one.isNearAnother = other.isNearAnother = true;
             // Only the farther of the two is laid against the other.
