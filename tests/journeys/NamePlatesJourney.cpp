@@ -12,6 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -624,6 +625,25 @@ std::vector<std::string> OwnPlateOverTheFartherHead(const Duet& duet) {
     return found;
 }
 
+/// Until the player's own plate has stood in full sight in one place for a second. As her camera turns back after a walk,
+/// the place beside her where her plate first stands may come to meet the head of the player farther off, a second or so
+/// later as the machine is busy, and the plate fades across, once, to the other side of her.
+void WaitForTheOwnPlateToStandStill(Journey& journey) {
+    Vec3 last(std::numeric_limits<float>::max());
+    double since = 0;
+    journey.WaitUntil([&] {
+        const Billboard_Player& own = *Plates().FindPlayerBillboard(OwnId());
+        const Vec3 at = own.GetNode().FindDescendant("drawn")->LocalPosition();
+        const float alpha = own.GetNode().FindDescendant("lbl_Name")->GetComponent<Label>()->FinalAlpha();
+        const double now = Engine::Time::Now();
+        if (alpha < 0.95f || glm::distance(at, last) > 1) {
+            last = at;
+            since = now;
+        }
+        return now - since >= 1;
+    });
+}
+
 // In the club base each of two players stands a few steps behind the other in turn, as her camera looks, so that his
 // head, farther off, is drawn where her own plate hangs over her: her plate stands clear of his head and of his plate,
 // within its reach, rather than lie over his head (by 8 to 22 px, 2 to 4 m behind him), and both plates stay in full
@@ -642,7 +662,7 @@ TEST_F(Journey, OwnNamePlateInTheClubBaseStandsClearOfTheHeadOfAPlayerFartherOff
         for (const float behind : {2.0f, 3.0f, 4.0f}) {
             WalkBesideThePartner(*this, duet, {{0, -behind - 0.5f}, {0, -behind}});
             WaitUntil([&] { return PlatesOfTheTwo(duet).size() == 2 && !IsShown("ui_message_marquee/root"); }, 40);
-            StepSeconds(1);
+            WaitForTheOwnPlateToStandStill(*this);
             const std::string where = fmt::format("{} m behind", behind);
             EXPECT_THAT(OwnPlateOverTheFartherHead(duet), IsEmpty()) << where;
             EXPECT_THAT(PlatesOutOfSight(PlatesOfTheTwo(duet)), IsEmpty()) << where;
