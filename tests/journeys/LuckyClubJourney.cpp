@@ -316,6 +316,23 @@ TEST_F(Journey, LuckyClub) {
     // Each magazine shows its cover, the one for the player's sex.
     WaitUntil([&] { return showsPicture("ui_magazine/newCtrl/icon"); });
     Shot("magazineNew");
+    // The cover and its parts, with the arrows that show, stand in the middle of the page: arrows and parts that the
+    // magazine has none of take no room.
+    {
+        float left = 1e9f, right = -1e9f;
+        const auto take = [&](const Node& node) {
+            const Engine::Rect drawn = ScreenRect(*node.GetComponent<Engine::Frame>());
+            left = std::min(left, drawn.x);
+            right = std::max(right, drawn.x + drawn.width);
+        };
+        for (const char* piece : {"btnLeft", "icon", "btnRight"})
+            for (Node* node : FindNodes(fmt::format("ui_magazine/newCtrl/{}", piece))) take(*node);
+        for (int index = 0; index < 5; ++index)
+            for (Node* node : FindNodes(fmt::format("ui_magazine/newCtrl/newPart{}", index)))
+                if (IsShown(*node)) take(*node);
+        const Engine::Rect page = ScreenRect(*Find("ui_magazine/newCtrl").GetComponent<Engine::Frame>());
+        EXPECT_NEAR((left + right) / 2, page.x + page.width / 2, 6) << "from " << left << " to " << right;
+    }
     // The count beside Exchange is of magazine coupons, and shows their picture: beside the gold coin's, a new player
     // with thousands of gold read "0".
     EXPECT_EQ(Find("ui_magazine/spriteCoin").GetComponent<Sprite>()->SpriteName(),

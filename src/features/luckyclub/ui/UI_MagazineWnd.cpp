@@ -1,6 +1,7 @@
 #include "features/luckyclub/ui/UI_MagazineWnd.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "commons/help/ui/UI_HelpWnd.h"
 #include "commons/hud/HUDFunctions.h"
@@ -277,6 +278,34 @@ void UI_MagazineNewCtrl::ShowCurrent() {
     BindRewardDot(*btnReward, magazine);
     labTime->SetText(magazine.strTime);
     ShowIcon(*icon, magazine);
+    CentreTheRow();
+}
+
+void UI_MagazineNewCtrl::CentreTheRow() {
+    PATCHABLE(UI_MagazineNewCtrl::CentreTheRow);
+    const Handle<Node> row = btnLeft->Parent();
+    if (!row) return;
+    if (!rowPlace) rowPlace = row->LocalPosition();
+    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+    const auto take = [&](const Node& node, float offset) {
+        const Handle<Widget> widget = node.GetComponent<Widget>();
+        if (!widget || !node.IsActiveSelf()) return;
+        const float middle = offset + node.LocalPosition().x;
+        left = std::min(left, middle - widget->Size().x / 2);
+        right = std::max(right, middle + widget->Size().x / 2);
+    };
+    for (const Node* piece : row->Children()) {
+        if (!piece->IsActiveSelf()) continue;
+        // The parts stand in a row of their own.
+        if (!piece->GetComponent<Widget>()) {
+            for (const Node* part : piece->Children()) take(*part, piece->LocalPosition().x);
+        } else {
+            take(*piece, 0);
+        }
+    }
+    Vec3 place = *rowPlace;
+    if (left <= right) place.x -= (left + right) / 2;
+    row->SetLocalPosition(place);
 }
 
 void UI_MagazineNewCtrl::OnLeft() {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "commons/items/MagazineData.h"
+#include "engine/base/Math.h"
 #include "ui/window/OpenedWith.h"
 #include "ui/window/UIPanelBase.h"
 
@@ -114,6 +116,8 @@ class UI_MagazineNewCtrl final : public Component {
 
 private:
     void ShowCurrent();
+    /// Stands the arrows, the cover and the parts that show in the middle of the page.
+    void CentreTheRow();
     void OnLeft();
     void OnRight();
     void OnReward();
@@ -127,6 +131,8 @@ private:
     Client::MagazineList list;
     size_t position = 0;
     Handle<UI_MagazineWnd> wnd;
+    /// Where the layout put the row of arrows, cover and parts, which keeps room for both arrows and every part.
+    std::optional<Engine::Vec3> rowPlace;
 };
 
 class UI_MagazineClothsCtrl final : public Component {
