@@ -1,7 +1,6 @@
 #include "features/luckyclub/ui/UI_MagazineWnd.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "commons/help/ui/UI_HelpWnd.h"
 #include "commons/hud/HUDFunctions.h"
@@ -286,25 +285,9 @@ void UI_MagazineNewCtrl::CentreTheRow() {
     const Handle<Node> row = btnLeft->Parent();
     if (!row) return;
     if (!rowPlace) rowPlace = row->LocalPosition();
-    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
-    const auto take = [&](const Node& node, float offset) {
-        const Handle<Widget> widget = node.GetComponent<Widget>();
-        if (!widget || !node.IsActiveSelf()) return;
-        const float middle = offset + node.LocalPosition().x;
-        left = std::min(left, middle - widget->Size().x / 2);
-        right = std::max(right, middle + widget->Size().x / 2);
-    };
-    for (const Node* piece : row->Children()) {
-        if (!piece->IsActiveSelf()) continue;
-        // The parts stand in a row of their own.
-        if (!piece->GetComponent<Widget>()) {
-            for (const Node* part : piece->Children()) take(*part, piece->LocalPosition().x);
-        } else {
-            take(*piece, 0);
-        }
-    }
+    // The arrows and parts that the magazine has none of are hidden, and take no room.
     Vec3 place = *rowPlace;
-    if (left <= right) place.x -= (left + right) / 2;
+    if (const std::optional<Rect> shown = BoundsOfWidgets(*row, *row)) place.x -= shown->Center().x;
     row->SetLocalPosition(place);
 }
 
