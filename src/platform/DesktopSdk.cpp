@@ -62,14 +62,20 @@ public:
 
     /// The service describes the order from its own records; the player confirms it on the page; and the service,
     /// asked to settle it, tells the game server itself. The client hears only how it ended.
+    /// One payment at a time: a newer one gives up the one before it, whose page or offer then ends without a word.
+    /// The game remembers only its newest order, so a "Cancel" for the older one would cancel the newer.
     void Pay(const std::string& orderJson) override {
         const PayAnswer fail{ValueIn(orderJson, "tradeNo"), ValueIn(orderJson, "configId")};
-        Ask("checkout", {{"order", orderJson}}, Bind(this, [this, orderJson, fail](const HttpResponse& reply) {
+        const uint64_t payment = ++m_payments;
+        Ask("checkout", {{"order", orderJson}}, Bind(this, [this, orderJson, fail, payment](const HttpResponse& reply) {
+                if (payment != m_payments) return;
                 const Engine::Json offer = Engine::Json::parse(reply.Text(), nullptr, false);
                 if (!reply.Succeeded() || !offer.is_object()) return Fail(fail, "Payment failed: " + reply.error);
                 if (offer.contains("error")) return Fail(fail, TextIn(offer, "error"));
                 m_paymentPage->Show({TextIn(offer, "product"), TextIn(offer, "price")},
-                                    Bind(this, [this, orderJson, fail](bool pay) { Settle(orderJson, fail, pay); }));
+                                    Bind(this, [this, orderJson, fail, payment](bool pay) {
+                                        if (payment == m_payments) Settle(orderJson, fail, pay);
+                                    }));
             }));
     }
 
@@ -146,6 +152,8 @@ private:
 
     std::string m_serviceUrl;
     std::shared_ptr<ISdkPaymentPage> m_paymentPage;
+    /// Counts the payments begun; the newest is the only one that may still answer.
+    uint64_t m_payments = 0;
     /// The provider of the current sign-in; empty when signed out.
     std::string m_signedInWith;
 };

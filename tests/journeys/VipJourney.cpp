@@ -81,6 +81,36 @@ TEST_F(Journey, ThePaymentPageNamesTheProductInTheClientsLanguage) {
     }
 }
 
+// A second buy, begun while the first is still on its way to its page or on it, replaces the first: the page is the
+// second's, and paying it pays the second, whose order no word of the first one's end cancels.
+TEST_F(Journey, ANewerPurchaseReplacesOneStillOnItsWay) {
+    constexpr uint32_t kThreeHundredGems = 1002;
+    LogIn();
+    Client::ClientVip& vip = Clients().CVip();
+    for (const bool firstPageShown : {false, true}) {
+        SCOPED_TRACE(firstPageShown ? "the first on its page" : "the first on its way");
+        const uint32_t gems = Gems();
+        vip.Buy(kSixtyGems);
+        if (firstPageShown) {
+            WaitInRealTime([] { return IsShown("ui_sdk_payment/btnPay"); });
+            ASSERT_EQ(Text("ui_sdk_payment/labProduct"), "60 Gems");
+        } else {
+            WaitUntil([&] { return !vip.tempOrderID.empty(); });
+        }
+        vip.Buy(kThreeHundredGems);
+        WaitInRealTime([] { return IsShown("ui_sdk_payment/btnPay") && Shows("300 Gems", "ui_sdk_payment"); });
+        StepSeconds(1);
+        EXPECT_EQ(Text("ui_sdk_payment/labProduct"), "300 Gems");
+        Tap("ui_sdk_payment/btnPay");
+        WaitInRealTime([&] { return Gems() > gems; });
+        EXPECT_EQ(Gems(), gems + (firstPageShown ? 315u : 600u));
+        EXPECT_FALSE(IsShown("ui_message_box")) << Text("ui_message_box/Root/frame/body/stack 1/Content");
+        EXPECT_TRUE(sandbox.Received<GameMsg_C2S_CancelCharge>().empty());
+        WaitInRealTime([] { return IsShown("ui_item_reward/btnOk"); });
+        while (IsShown("ui_item_reward/btnOk")) Tap("ui_item_reward/btnOk");
+    }
+}
+
 /// Pays on the payment page that a buy button has opened.
 void PayOnThePage(Player& player) {
     player.WaitInRealTime([] { return IsShown("ui_sdk_payment/btnPay"); });

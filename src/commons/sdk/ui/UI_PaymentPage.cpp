@@ -43,7 +43,10 @@ namespace {
 
 class PaymentPage final : public Platform::ISdkPaymentPage {
 public:
+    /// The store shows one payment at a time: a page still open, or still opening, for an earlier order closes first,
+    /// and so gives that one up.
     void Show(const Platform::SdkPaymentOffer& offer, Engine::Action<bool> answer) override {
+        UIManager::HideUIWnd(FlagOf<UI_PaymentPage>());
         UIManager::Show<UI_PaymentPage>(PaymentRequest{offer, std::move(answer)});
     }
 };
@@ -72,8 +75,6 @@ void UI_PaymentPage::OnClickCancel() {
 
 void UI_PaymentPage::OnShow(const PaymentRequest* request) {
     PATCHABLE(UI_PaymentPage::OnShow, request);
-    // A page still open for an earlier order gives that one up: the store shows one payment at a time.
-    if (m_answer) std::exchange(m_answer, {})(false);
     if (!request) return;
     m_answer = request->answer;
     // The store names its product by a text of the game, which reads in the player's language.
