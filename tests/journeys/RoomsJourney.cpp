@@ -8,6 +8,7 @@
 #include "dance/ClientDance.h"
 #include "data/tables/Config_t_scene.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Utf8.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Sprite.h"
@@ -386,6 +387,55 @@ TEST_F(Journey, ThePartyTabSaysWhyItIsEmptyAndNamesLanguagesInTheClientsOwn) {
     EXPECT_EQ(WhyEmpty("ui_choose_room/partyPage"), "");
     EXPECT_TRUE(Shows("英语", "ui_choose_room/lblLanguage"));
     EXPECT_FALSE(Shows("English", "ui_choose_room"));
+}
+
+// An empty tab's note reads as one sentence: none of its lines is a word left alone, and it stays clear of the tab's
+// check box and buttons, in either language.
+TEST_F(Journey, TheLobbysEmptyTabsSayWhyOnLinesThatReadWhole) {
+    for (const Language language : {Language::English, Language::Chinese}) {
+        SCOPED_TRACE(language == Language::English ? "en" : "zh");
+        ChooseLanguage(language);
+        LogIn(Alone);
+        const struct {
+            int tab;
+            const char* page;
+            const char* why;
+        } tabs[] = {{1, "ui_choose_room/commonPage", "现在没有跳舞房间，来创建一个吧"},
+                    {2, "ui_choose_room/partyPage", "现在没有派对房间，来创建一个吧"}};
+        for (const auto& tab : tabs) {
+            SCOPED_TRACE(tab.page);
+            UIManager::ShowUISync(UIFlag::ui_choose_room, tab.tab);
+            WaitUntil([&] { return WhyEmpty(tab.page) == Localize(tab.why); });
+            std::vector<Engine::Label*> notes = ShownLabels(std::string(tab.page) + "/emptyNote");
+            std::erase_if(notes, [](const Engine::Label* label) { return !ShowsWords(*label); });
+            ASSERT_EQ(notes.size(), 1u);
+            const Engine::Label& note = *notes.front();
+            const auto& lines = note.Layout().lines;
+            ASSERT_FALSE(lines.empty());
+            for (const Engine::TextLine& line : lines) {
+                std::u32string shown;
+                for (const Engine::PlacedChar& character : line.characters) shown += character.code;
+                while (!shown.empty() && shown.back() == U' ') shown.pop_back();
+                while (!shown.empty() && shown.front() == U' ') shown.erase(0, 1);
+                // A word of English, or two characters of Chinese.
+                const bool alone =
+                    lines.size() > 1 &&
+                    (language == Language::English ? shown.find(U' ') == std::u32string::npos : shown.size() <= 2);
+                EXPECT_FALSE(alone) << "'" << Engine::Utf8::Encode(shown) << "' stands alone on a line of '"
+                                    << note.PlainText() << "'";
+            }
+            const std::optional<Engine::Rect> text = TextRect(note);
+            ASSERT_TRUE(text);
+            for (const Engine::Label* other : ShownLabels(tab.page)) {
+                if (other == &note) continue;
+                const std::optional<Engine::Rect> rect = TextRect(*other);
+                EXPECT_FALSE(rect && rect->Overlaps(*text)) << "'" << other->PlainText() << "' under the note";
+            }
+            Shot(fmt::format("{}-{}", language == Language::English ? "en" : "zh", tab.tab));
+            UIManager::HideUIWnd(UIFlag::ui_choose_room);
+            WaitForGone("ui_choose_room");
+        }
+    }
 }
 
 // A party's card names the tags that its host chose after the tag mark, and shows no mark when the host chose none.
