@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Crypto.h"
+#include "platform/Sdk.h"
 
 namespace Sandbox {
 namespace {
@@ -43,12 +44,13 @@ std::string TextIn(const Engine::Json& order, const char* key) {
     return order.is_object() && order.contains(key) && order[key].is_string() ? order[key].get<std::string>() : "";
 }
 
-/// The order that the client hands over, if it is open and names what its game server opened it for.
+/// The order that the client hands over, if it is open and names what its game server opened it for. A refusal is
+/// answered by its kind, which the device words in its player's language.
 struct Checked {
     std::string number;
     std::string productId;
     const PendingOrder* open = nullptr;
-    std::string refusal;
+    std::string_view refusal;
 };
 
 Checked Check(Game& game, const WebRequest& request) {
@@ -58,10 +60,10 @@ Checked Check(Game& game, const WebRequest& request) {
     const auto found = orders.find(checked.number);
     // An order of a kind that this program does not deliver is none of its own.
     if (found == orders.end() || !Deliveries().contains(found->second.kind)) {
-        checked.refusal = "This order is unknown or already paid.";
+        checked.refusal = Platform::kPaymentUnknownOrder;
     } else if (TextIn(order, "goodsId") != found->second.terms.goodsId ||
                checked.productId != std::to_string(found->second.terms.productId)) {
-        checked.refusal = "This order is for another product.";
+        checked.refusal = Platform::kPaymentOtherProduct;
     } else {
         checked.open = &found->second;
     }
@@ -70,7 +72,7 @@ Checked Check(Game& game, const WebRequest& request) {
 
 WebReply Checkout(Game& game, const WebRequest& request) {
     const Checked checked = Check(game, request);
-    if (!checked.open) return WebReply{Engine::Json{{"error", checked.refusal}}.dump()};
+    if (!checked.open) return WebReply{Engine::Json{{"refused", checked.refusal}}.dump()};
     const OrderTerms& terms = checked.open->terms;
     return WebReply{Engine::Json{{"product", terms.product}, {"price", terms.price}}.dump()};
 }

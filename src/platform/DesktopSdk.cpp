@@ -1,9 +1,11 @@
 #include <nlohmann/json.hpp>
+#include <ranges>
 
 #include "engine/app/Host.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Routine.h"
+#include "engine/text/Localization.h"
 #include "platform/Environment.h"
 #include "platform/Http.h"
 #include "platform/PicturesFolder.h"
@@ -16,6 +18,18 @@ using Engine::Bind;
 namespace Log = Engine::Log;
 
 constexpr std::chrono::seconds kServiceTimeLimit(15);
+constexpr std::string_view kPayResultSeparator = "[*]";
+
+// As a platform does, the stand-in speaks the device's language: the player's, as the game's own texts read.
+constexpr const char* kSignInFailed = "登录失败，请稍后再试";
+constexpr const char* kPaymentFailed = "支付失败，请稍后再试";
+
+/// What the player is told of a refusal of the payment service, by its kind.
+std::string RefusalText(std::string_view kind) {
+    if (kind == kPaymentUnknownOrder) return Engine::Localize("这笔订单不存在或已经支付过了");
+    if (kind == kPaymentOtherProduct) return Engine::Localize("这笔订单买的是另一件商品");
+    return Engine::Localize(kPaymentFailed);
+}
 
 const char* ProviderOf(SdkLoginType type) {
     switch (type) {
@@ -40,7 +54,10 @@ public:
 
     void Login(SdkLoginType type) override {
         Ask("login", {{"provider", ProviderOf(type)}}, Bind(this, [this, type](const HttpResponse& reply) {
-                if (!reply.Succeeded()) return Answer("LoginCallback", "1_Sign-in failed: " + reply.error);
+                if (!reply.Succeeded()) {
+                    Log::Warning("DesktopSdk Login, failed : {}", reply.error);
+                    return Answer("LoginCallback", "1_" + Engine::Localize(kSignInFailed));
+                }
                 m_signedInWith = ProviderOf(type);
                 Answer("LoginCallback", std::string(reply.Text()));
             }));
@@ -70,8 +87,9 @@ public:
         Ask("checkout", {{"order", orderJson}}, Bind(this, [this, orderJson, fail, payment](const HttpResponse& reply) {
                 if (payment != m_payments) return;
                 const Engine::Json offer = Engine::Json::parse(reply.Text(), nullptr, false);
-                if (!reply.Succeeded() || !offer.is_object()) return Fail(fail, "Payment failed: " + reply.error);
-                if (offer.contains("error")) return Fail(fail, TextIn(offer, "error"));
+                if (!reply.Succeeded() || !offer.is_object())
+                    return Failed(fail, reply.Succeeded() ? "the answer is no JSON object" : reply.error);
+                if (offer.contains("refused")) return Fail(fail, RefusalText(TextIn(offer, "refused")));
                 m_paymentPage->Show({TextIn(offer, "product"), TextIn(offer, "price")},
                                     Bind(this, [this, orderJson, fail, payment](bool pay) {
                                         if (payment == m_payments) Settle(orderJson, fail, pay);
@@ -126,9 +144,24 @@ private:
     void Settle(const std::string& orderJson, const PayAnswer& fail, bool pay) {
         if (!pay) return Answer("PayCompleteCallback", "Cancel");
         Ask("pay", {{"order", orderJson}}, Bind(this, [this, fail](const HttpResponse& reply) {
-                if (!reply.Succeeded()) return Fail(fail, "Payment failed: " + reply.error);
-                Answer("PayCompleteCallback", std::string(reply.Text()));
+                if (!reply.Succeeded()) return Failed(fail, reply.error);
+                Answer("PayCompleteCallback", Worded(reply.Text()));
             }));
+    }
+
+    /// The service's answer to a payment, with a refusal's kind in its last part put in the player's words.
+    static std::string Worded(std::string_view result) {
+        std::vector<std::string_view> parts;
+        for (const auto part : std::views::split(result, kPayResultSeparator))
+            parts.emplace_back(part.begin(), part.end());
+        if (parts.size() != 4 || parts[2] != "Failure") return std::string(result);
+        return fmt::format("{}[*]{}[*]Failure[*]{}", parts[0], parts[1], RefusalText(parts[3]));
+    }
+
+    /// The service could not be asked, or gave no answer that it could read.
+    void Failed(const PayAnswer& order, const std::string& error) {
+        Log::Warning("DesktopSdk Pay, failed : {}", error);
+        Fail(order, Engine::Localize(kPaymentFailed));
     }
 
     void Fail(const PayAnswer& order, const std::string& message) {

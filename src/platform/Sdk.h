@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Callback.h"
 
@@ -58,6 +59,12 @@ struct SdkPaymentOffer {
     std::string product;
     std::string price;
 };
+
+// Why the desktop payment service refuses an order, as it answers it; the device words it in the player's language.
+/// The order is not open: it was never opened, or it was paid or cancelled.
+inline constexpr std::string_view kPaymentUnknownOrder = "unknownOrder";
+/// The order was opened for another product.
+inline constexpr std::string_view kPaymentOtherProduct = "otherProduct";
 
 /// The desktop payment's own confirmation page. It shows the offer with a Pay and a Cancel button, and answers once,
 /// true for Pay.

@@ -5,9 +5,12 @@
 #include "core/event/IEventModule.h"
 #include "core/module/ClientSystemManager.h"
 #include "engine/base/Log.h"
+#include "engine/text/Localization.h"
 #include "features/login/ClientLogin.h"
 #include "features/login/ClientServer.h"
 #include "features/login/LoginMessages.h"
+#include "features/vip/ClientVip.h"
+#include "features/vip/PurchaseMessages.h"
 #include "net/ClientConnent.h"
 #include "net/WebServer.h"
 #include "platform/Crypto.h"
@@ -138,6 +141,63 @@ TEST_F(Journey, PlatformPayment) {
         EXPECT_THAT(transcript.text, HasSubstr(tracked)) << result;
     }
     WaitForText("Offline");
+}
+
+// The payment service and the sign-in speak the player's language, as a platform speaks the device's: an order paid
+// after it was cancelled, or closed while its page was up, one for another product, and a service that fails.
+TEST_F(Journey, PlatformRefusalsAreInThePlayersLanguage) {
+    constexpr uint32_t kSixtyGems = 1001;
+    const auto hasLatin = [](std::string_view text) {
+        return std::ranges::any_of(text, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+    };
+    for (const Language language : {Language::English, Language::Chinese}) {
+        SCOPED_TRACE(language == Language::English ? "en" : "zh");
+        ChooseLanguage(language);
+        const uint32_t self = LogIn();
+        const auto told = [&](const char* key) {
+            SCOPED_TRACE(key);
+            WaitFor("ui_message_box/Content");
+            const std::string shown = Text("ui_message_box/Content");
+            EXPECT_EQ(shown, Engine::Localize(key));
+            EXPECT_EQ(hasLatin(shown), language == Language::English) << shown;
+            TapText(Engine::Localize("确定"));
+            WaitForGone("ui_message_box");
+        };
+        const size_t cancelled = sandbox.Received<Network::GameMsg_C2S_CancelCharge>().size();
+        Clients().CVip().Buy(kSixtyGems);
+        WaitInRealTime([] { return IsShown("ui_sdk_payment/btnCancel"); });
+        const std::string order = fmt::format(R"({{"configId":"{}","tradeNo":"{}","goodsId":"gems_60"}})", kSixtyGems,
+                                              Clients().CVip().tempOrderID);
+        Tap("ui_sdk_payment/btnCancel");
+        WaitUntil([&] { return sandbox.Received<Network::GameMsg_C2S_CancelCharge>().size() > cancelled; });
+        SDKManager::Singleton().Pay(order);
+        told("这笔订单不存在或已经支付过了");
+        EXPECT_FALSE(IsShown("ui_sdk_payment"));
+
+        // Closed while its page was up, it is refused as it is paid.
+        Clients().CVip().Buy(kSixtyGems);
+        WaitInRealTime([] { return IsShown("ui_sdk_payment/btnPay"); });
+        const std::string shownOrder = Clients().CVip().tempOrderID;
+        sandbox.Run([&](Sandbox::Game& game) { EXPECT_TRUE(Sandbox::CloseOrder(game, shownOrder, self)); });
+        Tap("ui_sdk_payment/btnPay");
+        told("这笔订单不存在或已经支付过了");
+
+        std::string other;
+        sandbox.Run([&](Sandbox::Game& game) {
+            other = Sandbox::OpenOrder(game, {.roleId = 1, .productId = 1001, .goodsId = "gems_60"}, kCountedOrder);
+        });
+        SDKManager::Singleton().Pay(
+            fmt::format(R"({{"configId":"1006","tradeNo":"{}","goodsId":"gems_6000"}})", other));
+        told("这笔订单买的是另一件商品");
+
+        sandbox.Web().Misbehave("/sdk/checkout", Sandbox::WebFault::ErrorPage);
+        SDKManager::Singleton().Pay(order);
+        told("支付失败，请稍后再试");
+
+        sandbox.Web().Misbehave("/sdk/login", Sandbox::WebFault::ErrorPage);
+        SDKManager::Singleton().Login(SDKManager::LoginType::Guest);
+        told("登录失败，请稍后再试");
+    }
 }
 
 TEST_F(Journey, Analytics) {

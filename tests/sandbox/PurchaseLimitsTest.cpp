@@ -11,6 +11,7 @@
 #include "features/mall/MallTypes.h"
 #include "features/vip/PurchaseMessages.h"
 #include "features/vip/VipMessages.h"
+#include "platform/Sdk.h"
 #include "sandbox/bag/Inventory.h"
 #include "sandbox/friend/Friends.h"
 #include "sandbox/player/Wallet.h"
@@ -318,14 +319,15 @@ TEST_F(PurchaseLimits, AnOrderOpenedBeforeTheSandboxStartsAgainIsDeliveredOnceWh
         session.Enter(role);
         Checkout store(game, session);
         EXPECT_THAT(store.Pay(kSixtyGems, order), testing::HasSubstr("Success"));
-        EXPECT_THAT(store.Pay(kSixtyGems, order), testing::HasSubstr("already paid"));
+        EXPECT_THAT(store.Pay(kSixtyGems, order), testing::HasSubstr(std::string(Platform::kPaymentUnknownOrder)));
         EXPECT_THAT(store.payments, ElementsAreArray({0u}));
         EXPECT_GT(CountOf(role, kGem), gems);
         gems = CountOf(role, kGem);
     });
     Server(options).Run([&](Game& game) {
         EXPECT_EQ(CountOf(*game.GetStore().FindRoleNamed("Stella"), kGem), gems) << "delivered once, and kept";
-        EXPECT_THAT(Checkout(game, game.OpenSession()).Pay(kSixtyGems, order), testing::HasSubstr("already paid"));
+        EXPECT_THAT(Checkout(game, game.OpenSession()).Pay(kSixtyGems, order),
+                    testing::HasSubstr(std::string(Platform::kPaymentUnknownOrder)));
     });
 }
 
