@@ -529,6 +529,8 @@ public:
     const std::vector<std::string>& Lost() const { return m_lost; }
     /// Lists that opened empty without a word of why, and Latin words that the Chinese walk read.
     const std::set<std::string>& Speechless() const { return m_speechless; }
+    /// Lists whose text of why left a word alone on its last line.
+    const std::set<std::string>& WordsAlone() const { return m_wordsAlone; }
     const std::set<std::string>& Latin() const { return m_latin; }
     std::vector<std::string> Overlaps() const { return m_overlaps.Found(); }
     std::vector<std::string> PlatesOverInterface() const { return m_plates.Found(); }
@@ -990,6 +992,7 @@ private:
                 m_lists[list->GetNode().Path()] |= IsShown(list->GetNode());
             }
             for (std::string& list : SpeechlessLists(*root)) m_speechless.insert(std::move(list));
+            for (std::string& list : WordsLeftAlone(*root)) m_wordsAlone.insert(std::move(list));
         }
     }
 
@@ -1443,6 +1446,7 @@ private:
     std::map<int, std::string> m_reachedBy;
     std::vector<std::string> m_lost;
     std::set<std::string> m_speechless;
+    std::set<std::string> m_wordsAlone;
     std::set<std::string> m_latin;
     OverlapWatch m_overlaps;
     PlatesOverInterfaceWatch m_plates;
@@ -1678,6 +1682,8 @@ void WalkEverywhere(Journey& journey, Language language) {
                                << fmt::format("{}", fmt::join(blank, ", "));
     EXPECT_TRUE(walk.Speechless().empty())
         << "These lists opened empty without a word of why: " << fmt::format("{}", fmt::join(walk.Speechless(), ", "));
+    EXPECT_TRUE(walk.WordsAlone().empty()) << "These lists say why they are empty with a word alone on a line:\n"
+                                           << fmt::format("{}", fmt::join(walk.WordsAlone(), "\n"));
     EXPECT_TRUE(walk.Latin().empty()) << "These labels of the Chinese game showed Latin words:\n"
                                       << fmt::format("{}", fmt::join(walk.Latin(), "\n"));
     EXPECT_TRUE(walk.Overlaps().empty()) << "These run into each other: "

@@ -8,7 +8,6 @@
 #include "dance/ClientDance.h"
 #include "data/tables/Config_t_scene.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/base/Utf8.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Sprite.h"
@@ -410,20 +409,7 @@ TEST_F(Journey, TheLobbysEmptyTabsSayWhyOnLinesThatReadWhole) {
             std::erase_if(notes, [](const Engine::Label* label) { return !ShowsWords(*label); });
             ASSERT_EQ(notes.size(), 1u);
             const Engine::Label& note = *notes.front();
-            const auto& lines = note.Layout().lines;
-            ASSERT_FALSE(lines.empty());
-            for (const Engine::TextLine& line : lines) {
-                std::u32string shown;
-                for (const Engine::PlacedChar& character : line.characters) shown += character.code;
-                while (!shown.empty() && shown.back() == U' ') shown.pop_back();
-                while (!shown.empty() && shown.front() == U' ') shown.erase(0, 1);
-                // A word of English, or two characters of Chinese.
-                const bool alone =
-                    lines.size() > 1 &&
-                    (language == Language::English ? shown.find(U' ') == std::u32string::npos : shown.size() <= 2);
-                EXPECT_FALSE(alone) << "'" << Engine::Utf8::Encode(shown) << "' stands alone on a line of '"
-                                    << note.PlainText() << "'";
-            }
+            EXPECT_EQ(WordLeftAlone(note), "") << note.PlainText();
             const std::optional<Engine::Rect> text = TextRect(note);
             ASSERT_TRUE(text);
             for (const Engine::Label* other : ShownLabels(tab.page)) {

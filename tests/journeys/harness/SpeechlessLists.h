@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
 
 namespace Testing {
 
@@ -15,5 +16,11 @@ std::vector<std::string> SpeechlessLists(const Engine::Node& window);
 
 /// What a list on or below the path that shows no row says of why; empty where every list shows rows, or says nothing.
 std::string WhyEmpty(std::string_view path);
+
+/// The last line of the label where it runs over two lines or more and that line holds one word alone, or two
+/// characters of Chinese, as "one?" under a long line; empty where it does not.
+std::string WordLeftAlone(const Engine::Label& label);
+/// The window's empty lists whose text of why leaves a word alone on its last line, each with that word.
+std::vector<std::string> WordsLeftAlone(const Engine::Node& window);
 
 }  // namespace Testing
