@@ -627,5 +627,28 @@ TEST_F(Journey, MallStruckPriceStandsApartFromTheDays) {
     }
 }
 
+// The row of the mall's tabs stands within the glass panel of the goods, in either language: its six tabs, as wide as
+// their names, stood some 18 pixels past both of the panel's edges.
+TEST_F(Journey, MallTabsStayWithinTheGoodsPanel) {
+    for (const Language language : {Language::English, Language::Chinese}) {
+        SCOPED_TRACE(language == Language::English ? "en" : "zh");
+        ChooseLanguage(language);
+        LogIn();
+        Tap(HudIcon(HUDIconEnum::hud_menu_store));
+        WaitFor("ui_mall/btnBuyAll");
+        StepSeconds(1);  // the panel slides in
+        const Engine::Rect panel = ScreenRect(*Find("ui_mall/twPosGoods").GetComponent<Engine::Frame>());
+        for (int tab = 0; tab < 6; ++tab) {
+            // The tab's name, and the picture behind it that the name lies on.
+            const std::vector<Engine::Label*> names = ShownLabels(fmt::format("ui_mall/mainTagManager/tab{}", tab));
+            ASSERT_EQ(names.size(), 1u) << "tab " << tab;
+            const Engine::Rect drawn = ScreenRect(*names[0]->GetNode().Parent()->GetComponent<Engine::Frame>());
+            EXPECT_GE(drawn.x, panel.x) << "tab " << tab << " past the panel's left edge";
+            EXPECT_LE(drawn.Max().x, panel.Max().x) << "tab " << tab << " past the panel's right edge";
+        }
+        Shot(language == Language::English ? "en" : "zh");
+    }
+}
+
 }  // namespace
 }  // namespace Testing
