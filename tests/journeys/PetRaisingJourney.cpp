@@ -352,5 +352,24 @@ TEST_F(Journey, PetRoomSellsPetCoins) {
     WaitFor("ui_currency_buy");
 }
 
+// A player without a pet is told on the pets' page to hatch one, in lines that each hold more than a character: in
+// Chinese the note broke before its last character, 吧, which stood alone on the second line.
+TEST_F(Journey, PetHubWithoutAPetSaysSoInWholeLines) {
+    for (const Language language : {Language::English, Language::Chinese}) {
+        SCOPED_TRACE(language == Language::English ? "en" : "zh");
+        ChooseLanguage(language);
+        LogIn();
+        Tap(fmt::format("{:02}_hud_menu_pet", Config_t_hud_config::Instance()->GetOrder(HUDIconEnum::hud_menu_pet)));
+        WaitFor("ui_pet_system/noPetTips");
+        std::vector<Engine::Label*> notes = ShownLabels("ui_pet_system/noPetTips");
+        std::erase_if(notes, [](const Engine::Label* label) { return !ShowsWords(*label); });  // the egg's icon
+        ASSERT_EQ(notes.size(), 1u) << testing::PrintToString(ShownTexts("ui_pet_system/noPetTips"));
+        for (const Engine::TextLine& line : notes[0]->Layout().lines) {
+            EXPECT_GT(line.characters.size(), 1u) << notes[0]->PlainText();
+        }
+        Shot(language == Language::English ? "en" : "zh");
+    }
+}
+
 }  // namespace
 }  // namespace Testing
