@@ -480,6 +480,37 @@ TEST_F(Journey, GiftPacks) {
     EXPECT_EQ(Stack(kSurpriseBox)->Count(), 2u);
 }
 
+// What a fixed or a choose-one pack holds stands in the middle of its well, however few things it holds.
+TEST_F(Journey, GiftPackContentsStandInTheMiddleOfTheirWell) {
+    LogIn();
+    const auto expectCentred = [&](std::string_view window) {
+        SCOPED_TRACE(window);
+        WaitFor(fmt::format("{}/centerGrid/0", window));
+        StepSeconds(0.5);  // the window grows in
+        const Engine::Rect well = ScreenRect(*Find(fmt::format("{}/scrollView", window)).GetComponent<Engine::Frame>());
+        std::optional<float> left, right;
+        for (const Engine::Node* cell : Find(fmt::format("{}/centerGrid", window)).Children()) {
+            if (!cell->IsActiveSelf()) continue;
+            const Engine::Rect rect = ScreenRect(*cell->GetComponent<Engine::Frame>());
+            left = std::min(left.value_or(rect.x), rect.x);
+            right = std::max(right.value_or(rect.Max().x), rect.Max().x);
+        }
+        ASSERT_TRUE(left && right) << "no contents";
+        EXPECT_GE(*left, well.x);
+        EXPECT_LE(*right, well.Max().x);
+        EXPECT_NEAR((*left + *right) / 2, well.Center().x, 1) << "contents " << *left << "-" << *right << ", well "
+                                                              << well.x << "-" << well.Max().x;
+    };
+    UI_UseCommonGiftWnd::CreateWnd(Stack(kStarterPack));
+    expectCentred("ui_use_common_gift");
+    Shot("starter pack");
+    Tap("ui_use_common_gift/btnCannel");
+    WaitForGone("ui_use_common_gift");
+    UI_UseSelectableGiftWnd::CreateWnd(Stack(kChoiceBox));
+    expectCentred("ui_use_selectable_gift");
+    Shot("choice box");
+}
+
 TEST_F(Journey, ResolveCount) {
     LogIn();
     Object bag;

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/pointer/Listener.h"
+#include "engine/ui/scrolling/ScrollView.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/UIManager.h"
 
@@ -52,6 +53,8 @@ void UI_UseCommonGiftWnd::OnReadShow() {
     PATCHABLE(UI_UseCommonGiftWnd::OnReadShow);
     UI_UseGiftBase::OnReadShow();
     centerGrid->Reposition();
+    // The contents stand in the middle of their well; more than it holds begin at its left end.
+    scrollView->ResetPosition();
 }
 
 void UI_UseCommonGiftWnd::OnClickBtnOk() {

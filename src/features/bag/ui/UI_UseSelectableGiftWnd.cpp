@@ -10,6 +10,7 @@
 #include "engine/ui/controls/Grid.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/pointer/Listener.h"
+#include "engine/ui/scrolling/ScrollView.h"
 #include "ui/widgets/TextureCtrl.h"
 #include "ui/window/UIManager.h"
 
@@ -78,6 +79,8 @@ void UI_UseSelectableGiftWnd::OnReadShow() {
     PATCHABLE(UI_UseSelectableGiftWnd::OnReadShow);
     UI_UseGiftBase::OnReadShow();
     centerGrid->Reposition();
+    // The contents stand in the middle of their well; more than it holds begin at its left end.
+    scrollView->ResetPosition();
 }
 
 void UI_UseSelectableGiftWnd::OnClickBtnOk() {
