@@ -382,6 +382,49 @@ TEST_F(Journey, ClubInfoTellsHowFarItHasBuilt) {
     }
 }
 
+// Each of the club's figures reads as the value of its name: clear of it, and in line with the others of its column.
+TEST_F(Journey, ClubInfoFiguresStandClearOfTheirNames) {
+    const std::array<std::array<std::string_view, 4>, 2> columns{{
+        {"labLevel", "labPeople", "labCurrRank", "labCurrPeople"},
+        {"labNextLevel", "labNextPeople", "labCurrLevel", ""},
+    }};
+    for (const Language language : {Language::English, Language::Chinese}) {
+        SCOPED_TRACE(language == Language::English ? "en" : "zh");
+        ChooseLanguage(language);
+        LogIn([](Sandbox::Game& game, Sandbox::Role& role) {
+            if (!game.GetStore().Section<Sandbox::Clubs>().Of(role.id)) Sandbox::FoundClub(game, role, "Afterglow", "");
+        });
+        WaitUntil([] { return Clients().CDanceClub().IsJoinDanceClub(); });
+        UI::UI_DanceBaseWnd::CreateWnd(UI::UI_DanceBaseWnd::kClubTab);
+        WaitUntil([this] { return Text("ui_dance_base/infoCtrl/labCurrPeople").find('/') != std::string::npos; });
+        for (const auto& column : columns) {
+            std::optional<float> valuesStart;
+            for (const std::string_view value : column) {
+                if (value.empty()) continue;
+                SCOPED_TRACE(value);
+                const Engine::Node& figure = Find(fmt::format("ui_dance_base/infoCtrl/{}", value));
+                const Engine::Label* name = nullptr;
+                for (const Engine::Node* sibling : figure.Parent()->Children()) {
+                    if (sibling != &figure && sibling->GetComponent<Engine::Label>()) {
+                        name = sibling->GetComponent<Engine::Label>().Get();
+                    }
+                }
+                ASSERT_TRUE(name) << "no name beside the figure";
+                const std::optional<Engine::Rect> nameRect = TextRect(*name);
+                const std::optional<Engine::Rect> figureRect = TextRect(*figure.GetComponent<Engine::Label>());
+                ASSERT_TRUE(nameRect && figureRect);
+                EXPECT_GE(figureRect->x - nameRect->Max().x, 16) << name->Text() << " ends at " << nameRect->Max().x
+                                                                 << ", its figure begins at " << figureRect->x;
+                if (valuesStart) EXPECT_NEAR(figureRect->x, *valuesStart, 2) << "out of line with the column";
+                valuesStart = valuesStart.value_or(figureRect->x);
+            }
+        }
+        Shot(language == Language::English ? "en" : "zh");
+        Tap("ui_dance_base/btnClose");
+        WaitForGone("ui_dance_base");
+    }
+}
+
 // The club's chests come to the main screen's top buttons for a club's members while the chests are out: they take
 // the group's last place, so that none of the buttons that a player knows stands elsewhere for them.
 TEST_F(Journey, ClubChestsComeLastAmongTheMainScreensTopButtons) {
