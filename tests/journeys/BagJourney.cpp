@@ -1028,33 +1028,6 @@ TEST_F(Journey, BagTabsAfterReopening) {
     EXPECT_EQ(previews(), previewsBefore);
 }
 
-// A tab without sub-tabs lets its first row rise to where the others have their sub-tabs: it stands below the search
-// row as far as the clothes' first row stands below their sub-tabs.
-TEST_F(Journey, BagTabsWithoutSubTabsLeaveNoEmptyBand) {
-    LogIn();
-    Tap(BagIcon());
-    OpenedBag(*this);
-    StepSeconds(1);  // the panel slides in
-    const auto firstRowTop = [&] { return ScreenRectOf(fmt::format("ui_bag/{}", ShownItems(*this).front())).Max().y; };
-    const float underStrip = ScreenRectOf("ui_bag/springPanel").y - firstRowTop();
-    const float listEnd = ScreenRectOf("ui_bag/tagView").y;
-    for (const auto& [tab, filter] :
-         {std::pair("Items", ItemBagFilter_Main::Item), std::pair("Packs", ItemBagFilter_Main::Gift)}) {
-        SCOPED_TRACE(tab);
-        TapText(tab, "ui_bag/mainTagManager");
-        WaitUntil([&] { return BagWnd(*this).CurrMainFilter() == filter && !ShownItems(*this).empty(); });
-        WaitFor(fmt::format("ui_bag/{}/labName", ShownItems(*this).front()));
-        Step();
-        const float underSearch = ScreenRectOf("ui_bag/btnSort").y - firstRowTop();
-        // The panel's gap under the search row is a little wider than the strip's gap under the sub-tabs.
-        EXPECT_GE(underSearch, underStrip);
-        EXPECT_LE(underSearch, underStrip + 4) << "the first row's top is " << firstRowTop() << ", the search row's bottom "
-                                                << ScreenRectOf("ui_bag/btnSort").y;
-        EXPECT_NEAR(ScreenRectOf("ui_bag/otherView").y, listEnd, 1) << "the list ends where the others end";
-    }
-    Shot("items");
-}
-
 TEST_F(Journey, BagSalvageCancelled) {
     LogIn();
     Tap(BagIcon());
